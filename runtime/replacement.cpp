@@ -1,0 +1,119 @@
+#include "runtime/replacement.h"
+
+#include <fcntl.h>
+
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t anyone_may_write = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// Unlike `fs::canonical`, this also follows a link to a file that does not exist yet.
+fs::path FollowLinks(const fs::path& path) {
+  constexpr int max_links = 40;
+  fs::path target = fs::absolute(path);
+  for (int count = 0; fs::is_symlink(target); ++count) {
+    if (count == max_links) {
+      throw std::system_error(ELOOP, std::generic_category());
+    }
+    target = target.parent_path() / fs::read_symlink(target);
+  }
+  return target;
+}
+
+// A rename would replace a read-only file without asking. The permission bits are tested too
+// because they do not stop root.
+void RefuseReadOnly(const fs::path& path, const struct stat& status) {
+  Check(faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS));
+  if ((status.st_mode & anyone_may_write) == 0) {
+    throw std::system_error(EACCES, std::generic_category());
+  }
+}
+
+// False where the system does not let us give the file away.
+bool TryChangeOwner(const TDescriptor& file, uid_t user, gid_t group) {
+  const int result = fchown(file.Number(), user, group);
+  if (result < 0 && (errno == EPERM || errno == EINVAL || errno == ENOTSUP)) {
+    return false;
+  }
+  Check(result);
+  return true;
+}
+
+// Makes a rename in the folder durable, as far as the folder can be read and synced at all.
+void SyncFolder(const fs::path& path) {
+  const int number = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (number < 0 && errno == EACCES) {
+    return;
+  }
+  TDescriptor folder(Check(number));
+  CheckRepeating([&] { return fsync(number) < 0 && errno != EINVAL ? -1 : 0; });
+  folder.Close();
+}
+
+}  // namespace
+
+TReplacement::TReplacement(const fs::path& path, const std::optional<struct stat>& existing)
+    : target_(FollowLinks(path)), existing_(existing) {
+  if (existing_) {
+    RefuseReadOnly(target_, *existing_);
+  }
+  // A file size limit must fail the write, not kill the process and the edits with it.
+  std::signal(SIGXFSZ, SIG_IGN);
+
+  // A new file follows the umask; a replacement stays private until it has the old permissions.
+  const mode_t mode = existing_ ? S_IRUSR | S_IWUSR : DEFFILEMODE;
+  std::random_device random;
+  int number = -1;
+  do {
+    temporary_ = target_.parent_path() / (".saving-" + std::to_string(random()));
+    number = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  } while (number < 0 && (errno == EEXIST || errno == EINTR));
+  descriptor_ = TDescriptor(Check(number));
+}
+
+TReplacement::~TReplacement() {
+  descriptor_ = TDescriptor();
+  if (!temporary_.empty()) {
+    unlink(temporary_.c_str());
+  }
+}
+
+void TReplacement::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    bytes.remove_prefix(static_cast<std::size_t>(
+        CheckRepeating([&] { return write(descriptor_.Number(), bytes.data(), bytes.size()); })));
+  }
+}
+
+void TReplacement::Commit() {
+  if (existing_) {
+    KeepOwnerAndPermissions(*existing_);
+  }
+  CheckRepeating([&] { return fsync(descriptor_.Number()); });
+  descriptor_.Close();
+  Check(std::rename(temporary_.c_str(), target_.c_str()));
+  temporary_.clear();
+  SyncFolder(target_.parent_path());
+}
+
+// Changes only what differs: a file system without owners or permissions refuses even to be asked.
+void TReplacement::KeepOwnerAndPermissions(const struct stat& old_status) {
+  struct stat status {};
+  Check(fstat(descriptor_.Number(), &status));
+
+  mode_t permissions = old_status.st_mode & ALLPERMS;
+  const bool same_owner = status.st_uid == old_status.st_uid && status.st_gid == old_status.st_gid;
+  if (!same_owner && !TryChangeOwner(descriptor_, old_status.st_uid, old_status.st_gid)) {
+    TryChangeOwner(descriptor_, status.st_uid, old_status.st_gid);
+    permissions &= ACCESSPERMS;  // a set-ID bit must not pass to another owner
+  }
+  if ((status.st_mode & ALLPERMS) != permissions) {
+    Check(fchmod(descriptor_.Number(), permissions));
+  }
+}

@@ -1,0 +1,50 @@
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+std::string ReadFile(const fs::path& path) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+fs::path WriteFile(const fs::path& path, std::string_view bytes) {
+  EXPECT_TRUE(std::ofstream(path, std::ios::binary) << bytes) << path;
+  return path;
+}
+
+TTemporaryFolder::TTemporaryFolder() {
+  std::string name = fs::temp_directory_path() / "eorlenta-test-XXXXXX";
+  EXPECT_NE(mkdtemp(name.data()), nullptr);
+  path_ = fs::canonical(name);
+  fs::permissions(path_, fs::perms::all);
+}
+
+TTemporaryFolder::~TTemporaryFolder() {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(path_, ignored)) {
+    if (!entry.is_symlink(ignored)) {
+      fs::permissions(entry, fs::perms::owner_all, ignored);
+    }
+  }
+  fs::remove_all(path_, ignored);
+}
+
+std::set<std::string> TTemporaryFolder::Names() const {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(path_)) {
+    names.insert(entry.path().filename());
+  }
+  return names;
+}
+
+TUnprivileged::TUnprivileged() : was_root_(geteuid() == 0) {
+  EXPECT_TRUE(!was_root_ || (setegid(nobody) == 0 && seteuid(nobody) == 0));
+}
+
+TUnprivileged::~TUnprivileged() { EXPECT_TRUE(!was_root_ || (seteuid(0) == 0 && setegid(0) == 0)); }
