@@ -1,0 +1,22 @@
+#include "toolkit/button.h"
+
+#include <QPushButton>
+
+#include "toolkit/application.h"
+#include "toolkit/log.h"
+#include "toolkit/screen_text.h"
+
+TButton::TButton(const TComponentRecord& record, QWidget* parent)
+    : TControl(record, std::make_unique<QPushButton>(TextToScreen(record.Caption), parent),
+               clBtnFace, clBtnText) {
+  auto& button = static_cast<QPushButton&>(Widget());
+  button.setAutoDefault(true);  // outside a dialog: Enter presses it while it has the focus
+
+  QObject::connect(&button, &QPushButton::clicked, &button, [this] {
+    Widget().setFocus();  // a screen reader's click does not bring the focus along
+    Log("Clicked", Name());
+    if (OnClick) {
+      Application().Guard([this] { OnClick(*this); });
+    }
+  });
+}

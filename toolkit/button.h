@@ -1,0 +1,13 @@
+#pragma once
+
+#include "toolkit/control.h"
+
+// A push button. It has taken the keyboard focus by the time `OnClick` runs.
+class TButton : public TControl {
+ public:
+  static constexpr std::string_view class_name = "TButton";
+
+  TButton(const TComponentRecord& record, QWidget* parent);
+
+  TNotifyEvent OnClick;
+};

@@ -1,0 +1,25 @@
+#include "toolkit/file_dialog.h"
+
+#include "toolkit/file_dialog_window.h"
+#include "toolkit/log.h"
+#include "toolkit/messages.h"
+
+bool TFileDialog::RunDialog() {
+  choice_.Start(file_name_);
+  const bool confirmed = TFileDialogWindow(parent_, kind_, choice_).exec() == QDialog::Accepted;
+  file_name_ = choice_.Path();
+  Log(confirmed ? "Dialog confirmed" : "Dialog cancelled", file_name_.native());
+  return confirmed;
+}
+
+TOpenDialog::TOpenDialog(const TComponentRecord& record, QWidget* parent)
+    : TFileDialog(record, parent,
+                  {.Title = messages::open_title,
+                   .OkName = messages::open,
+                   .can_create_directory = false}) {}
+
+TSaveDialog::TSaveDialog(const TComponentRecord& record, QWidget* parent)
+    : TFileDialog(
+          record, parent,
+          {.Title = messages::save_title, .OkName = messages::save, .can_create_directory = true}) {
+}

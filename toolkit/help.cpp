@@ -1,0 +1,64 @@
+#include "toolkit/help.h"
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "runtime/file.h"
+#include "runtime/file_error.h"
+#include "toolkit/messages.h"
+#include "toolkit/screen_text.h"
+
+namespace {
+
+constexpr std::uint64_t max_help_size = 16'000'000;
+constexpr QSize window_size(640, 480);
+constexpr const char* window_name = "HelpWindow";
+
+QDialog* CreateHelpWindow(QWidget& parent, const std::string& text) {
+  auto* window = new QDialog(&parent);
+  window->setObjectName(window_name);
+  window->setWindowTitle(MessageToScreen(messages::help));
+  window->resize(window_size);
+
+  auto* view = new QPlainTextEdit(QString::fromStdString(text));
+  view->setReadOnly(true);
+  (new QVBoxLayout(window))->addWidget(view);
+  return window;
+}
+
+}  // namespace
+
+bool THelp::Attach(const std::filesystem::path& path) {
+  try {
+    TFile file;
+    file.BindFile(path);
+    file.OpenForRead();
+    std::string text(std::min(file.FileSize(), max_help_size), '\0');
+    text.resize(file.ReadBlock(text));
+    file.ReleaseFile();
+    text_ = std::move(text);
+    return true;
+  } catch (const EInOutError&) {
+    return false;
+  }
+}
+
+void THelp::Show(QWidget& window) const {
+  if (!text_) {
+    return;
+  }
+  auto* help_window = window.findChild<QDialog*>(window_name, Qt::FindDirectChildrenOnly);
+  if (help_window == nullptr) {
+    help_window = CreateHelpWindow(window, *text_);
+  }
+  help_window->show();
+  help_window->activateWindow();
+}
+
+void THelp::OfferOnF1(QWidget& window) const {
+  new QShortcut(Qt::Key_F1, &window, &window, [this, &window] { Show(window); });
+}
