@@ -12,7 +12,7 @@ constexpr TMessage illegal_integer{
     u"'%s' is not a legal integer value", u"'%s' ist kein gültiger Integer-Wert",
     u"'%s' is geen geldige integer waarde", u"'%s' non è un valore intero ammesso",
     u"'%s' не является целочисленным значением"};
-constexpr TMessage group_separator{u",", u".", u".", u".", u" "};
+constexpr TMessage group_separator{u",", u".", u".", u".", u"\u00A0"};
 
 constexpr std::string_view decimal_digits = "0123456789";
 constexpr std::string_view hex_digits = "0123456789ABCDEF";

@@ -23,7 +23,8 @@ class TMessage {
   static consteval std::u16string_view Checked(std::u16string_view text, char16_t first_letter,
                                                char16_t last_letter) {
     for (const char16_t character : text) {
-      if (character > u'~' && (character < first_letter || character > last_letter)) {
+      const bool in_both = character <= u'~' || character == u'\u00A0';
+      if (!in_both && (character < first_letter || character > last_letter)) {
         throw "this character is not in the code page";
       }
     }

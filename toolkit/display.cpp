@@ -55,12 +55,12 @@ void OpenDisplay() {
 
 void Beep(int hertz, int milliseconds) {
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) {
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) {
     QApplication::beep();
     return;
   }
   // The bell's sound is a setting of the whole desktop, and so is put back at once.
-  xcb_connection_t* connection = x11->connection();
   auto* usual =
       xcb_get_keyboard_control_reply(connection, xcb_get_keyboard_control(connection), nullptr);
   if (usual != nullptr) {

@@ -41,6 +41,20 @@ void FillList(QListWidget& list, const std::vector<std::string>& names) {
   }
 }
 
+// An entry is chosen by a double click, or by Enter, which then does not reach the default button.
+void OnEntryChosen(QListWidget& list, const std::function<void(const QString& entry)>& act) {
+  const auto choose = [&list, act] {
+    if (const QListWidgetItem* item = list.currentItem()) {
+      act(item->text());
+    }
+  };
+  // Queued, because the act may empty the list while that is still handling the click.
+  QObject::connect(&list, &QListWidget::itemDoubleClicked, &list, choose, Qt::QueuedConnection);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    new QShortcut(key, &list, &list, choose, Qt::WidgetShortcut);
+  }
+}
+
 }  // namespace
 
 TFileDialogWindow::TFileDialogWindow(QWidget* parent, const TFileDialogKind& kind,
@@ -51,7 +65,7 @@ TFileDialogWindow::TFileDialogWindow(QWidget* parent, const TFileDialogKind& kin
   for (const std::filesystem::path& drive : ListDrives()) {
     drive_box_->addItem(PathToScreen(drive));
   }
-  drive_box_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  drive_box_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // however long a path is
   filter_box_->addItem(MessageToScreen(messages::all_files) + " (" +
                        TextToScreen(TFileChoice::all_files) + ")");
 
@@ -73,6 +87,8 @@ TFileDialogWindow::TFileDialogWindow(QWidget* parent, const TFileDialogKind& kin
   layout->addLayout(Labelled(messages::type_of_file, filter_box_, "filter"), 2, 1);
   layout->addWidget(path_line_, 3, 0, 1, 2);
   layout->addWidget(CreateButtons(kind.OkName), 4, 0, 1, 2);
+  layout->setColumnStretch(0, 1);
+  layout->setColumnStretch(1, 1);
   resize(initial_size.boundedTo(screen()->availableSize() * 0.9));
 
   ConnectParts();
@@ -143,14 +159,13 @@ void TFileDialogWindow::ConnectParts() {
   };
   connect(file_list_, &QListWidget::itemSelectionChanged, this, take_selected_file);
   connect(file_list_, &QListWidget::itemPressed, this, take_selected_file);
-  connect(file_list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept,
-          Qt::QueuedConnection);
-
-  // In this list Enter must not reach the confirming button.
-  const auto enter_folder = [this] { EnterSelectedFolder(); };
-  connect(folder_list_, &QListWidget::itemDoubleClicked, this, enter_folder, Qt::QueuedConnection);
-  auto* enter = new QShortcut(Qt::Key_Return, folder_list_, this, enter_folder, Qt::WidgetShortcut);
-  enter->setKeys({Qt::Key_Return, Qt::Key_Enter});
+  OnEntryChosen(*file_list_, [this](const QString& file) {
+    name_field_->setText(file);
+    accept();
+  });
+  OnEntryChosen(*folder_list_, [this](const QString& folder) {
+    Act([&] { choice_.ChangeFolder(PathFromScreen(folder)); });
+  });
 
   connect(drive_box_, &QComboBox::textActivated, this, [this](const QString& drive) {
     Act([&] { choice_.ChangeFolder(PathFromScreen(drive)); });
@@ -186,18 +201,13 @@ void TFileDialogWindow::ShowChoice() {
   }
 }
 
-void TFileDialogWindow::EnterSelectedFolder() {
-  if (const QListWidgetItem* item = folder_list_->currentItem()) {
-    Act([&] { choice_.ChangeFolder(PathFromScreen(item->text())); });
-  }
-}
-
 void TFileDialogWindow::AskForNewFolder() {
   QInputDialog question(this);
   question.setWindowTitle(MessageToScreen(messages::create_directory));
   question.setLabelText(MessageToScreen(messages::directory_name) + u':');
   question.setOkButtonText("OK");
   question.setCancelButtonText(MessageToScreen(messages::cancel));
+  question.resize(width() * 2 / 3, 0);
   const bool confirmed = question.exec() == QDialog::Accepted;
 
   const std::string name(TrimTrailingBlanks(PathFromScreen(question.textValue())));

@@ -23,7 +23,6 @@ class TFileDialogWindow : public QDialog {
   void ConnectParts();
   void Act(const std::function<void()>& act);
   void ShowChoice();
-  void EnterSelectedFolder();
   void AskForNewFolder();
 
   TFileChoice& choice_;

@@ -11,9 +11,9 @@
 
 namespace {
 
-// `QSettings` takes a "\" in a key for its own "/", and writes that as "\" again.
+// `QSettings` writes a "/" within a key as "\", and would mask a "\" that it is given.
 QString SettingsKey(std::string_view section, std::string_view key) {
-  return QString::fromUtf8(section) + u'/' + QString::fromUtf8(key);
+  return QString::fromUtf8(section) + u'/' + QString::fromUtf8(key).replace(u'\\', u'/');
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr TMessage wrong_length{
-    u"The length of this file in bytes is %s. \"Save\" writes exactly %s bytes.",
-    u"Die Länge dieser Datei in Bytes ist %s. \"Save\" schreibt genau %s Bytes.",
-    u"De lengte van dit bestand in bytes is %s. \"Save\" schrijft precies %s bytes.",
-    u"La lunghezza di questo file in byte è %s. \"Save\" scrive esattamente %s byte.",
+    u"This file is %s bytes long. \"Save\" writes exactly %s bytes.",
+    u"Diese Datei ist %s Bytes lang. \"Save\" schreibt genau %s Bytes.",
+    u"Dit bestand is %s bytes groot. \"Save\" schrijft precies %s bytes.",
+    u"Questo file è lungo %s byte. \"Save\" scrive esattamente %s byte.",
     u"Длина этого файла в байтах: %s. \"Save\" записывает ровно %s байт."};
 
 TDriverImage image;
