@@ -1,12 +1,18 @@
 #include "toolkit/file_dialog.h"
 
+#include <QTimer>
+
 #include "toolkit/file_dialog_window.h"
 #include "toolkit/log.h"
 #include "toolkit/messages.h"
 
 bool TFileDialog::RunDialog() {
   choice_.Start(file_name_);
-  const bool confirmed = TFileDialogWindow(parent_, kind_, choice_).exec() == QDialog::Accepted;
+  auto* window = new TFileDialogWindow(parent_, kind_, choice_);
+  const bool confirmed = window->exec() == QDialog::Accepted;
+  // Taking the window down costs more than a whole command, so it waits until that is on the
+  // screen.
+  QTimer::singleShot(0, window, &QObject::deleteLater);
   file_name_ = choice_.Path();
   Log(confirmed ? "Dialog confirmed" : "Dialog cancelled", file_name_.native());
   return confirmed;

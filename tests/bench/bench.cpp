@@ -92,6 +92,8 @@ void CompareStarts(const TDesktop& desktop) {
               StatusField(idle, "voluntary_ctxt_switches") - before);
 }
 
+void PaintNow() { QApplication::sendPostedEvents(&Form1->Widget(), QEvent::UpdateRequest); }
+
 // From the confirmation of the button's dialog until the grid is painted.
 double TimeCommand(TButton& button, const QString& file) {
   double start = 0;
@@ -103,7 +105,7 @@ double TimeCommand(TButton& button, const QString& file) {
     dialog.accept();
   });
   button.OnClick(button);
-  QApplication::sendPostedEvents(&Form1->Widget(), QEvent::UpdateRequest);
+  PaintNow();
   return Milliseconds() - start;
 }
 
@@ -111,7 +113,13 @@ double TimeWithRepaint(const std::function<void()>& work) {
   QTest::qWait(static_cast<int>(time_to_settle.count()));
   const double start = Milliseconds();
   work();
-  Form1->StringGrid1.Widget().repaint();
+  // Repainting a widget leaves out its opaque children, and those hold all the cells.
+  QWidget& grid = Form1->StringGrid1.Widget();
+  grid.update();
+  for (QWidget* part : grid.findChildren<QWidget*>()) {
+    part->update();
+  }
+  PaintNow();
   return Milliseconds() - start;
 }
 
