@@ -10,6 +10,4 @@ struct TPlacement {
   int Width;
   int Height;
   TWindowState WindowState = TWindowState::Normal;
-
-  bool operator==(const TPlacement&) const = default;
 };

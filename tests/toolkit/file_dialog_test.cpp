@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
