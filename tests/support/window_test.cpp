@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QThread>
 #include <QTimer>
+
+#include <iostream>
 
 #include "runtime/language.h"
 #include "toolkit/display.h"
 #include "ui/form1_resource.h"
 
 namespace {
+
+// Counted in polls and not by the clock, so that a busy machine fails no test.
+constexpr int patience = 2000;
 
 void Activate(QWidget& window) {
   window.activateWindow();
@@ -64,7 +70,9 @@ void WindowTest::CreateApplication(const std::vector<std::string>& arguments) {
 void WindowTest::Start(const std::vector<std::string>& arguments) {
   CreateApplication(arguments);
   Application().CreateForm(Form1);
-  ASSERT_TRUE(Form1->CreateWindow());
+  if (Form1 == nullptr || !Form1->CreateWindow()) {
+    throw std::runtime_error("the main window has not come");
+  }
   Form1->Show();
   Activate(Form1->Widget());
 }
@@ -102,20 +110,62 @@ void WindowTest::Answer(const QString& title, Qt::Key key, Qt::KeyboardModifiers
   });
 }
 
+WindowTest::TSeenBox WindowTest::LastBox() const {
+  if (boxes.empty()) {
+    throw std::runtime_error("no box has come");
+  }
+  return boxes.back();
+}
+
 void WindowTest::Poll() {
   QTimer::singleShot(1, &timer_context_, [this] { Poll(); });  // first, for a step may not return
+  idle_polls_ = QThread::currentThread()->loopLevel() > 0 ? idle_polls_ + 1 : 0;
+  if (idle_polls_ > patience) {
+    GiveUp("stuck");
+    return;
+  }
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!steps_.empty() && window->isVisible() && window->windowTitle() == steps_.front().first &&
         !window->property("seen").toBool()) {
       if (QApplication::activeWindow() != window) {
         window->activateWindow();
-        return;
+      } else {
+        TakeStep(*window);
       }
-      window->setProperty("seen", true);
-      const TAct act = std::move(steps_.front().second);
-      steps_.pop_front();
-      act(*window);
       return;
+    }
+  }
+}
+
+void WindowTest::TakeStep(QWidget& window) {
+  window.setProperty("seen", true);
+  const TAct act = std::move(steps_.front().second);
+  steps_.pop_front();
+  idle_polls_ = 0;
+  try {
+    act(window);
+  } catch (const std::exception& error) {
+    GiveUp(error.what());
+  }
+}
+
+// Fails the test, and closes the dialogs and boxes that hold it up, or else the main window.
+void WindowTest::GiveUp(const std::string& why) {
+  QWidgetList windows = QApplication::topLevelWidgets();
+  windows.removeIf([](const QWidget* window) { return !window->isVisible(); });
+  std::string report = why + "; waiting for ";
+  report += steps_.empty() ? "no window" : '"' + steps_.front().first.toStdString() + '"';
+  for (const QWidget* window : windows) {
+    report += "; open: \"" + window->windowTitle().toStdString() + '"';
+  }
+  ADD_FAILURE() << report;
+  std::cerr << report << '\n';  // all that is heard from inside a death test
+
+  steps_.clear();
+  idle_polls_ = 0;
+  for (QWidget* window : windows) {
+    if (window->inherits("QDialog") || windows.size() == 1) {
+      window->close();
     }
   }
 }

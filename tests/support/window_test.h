@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <stdexcept>
 
 #include "support/files.h"
 #include "toolkit/application.h"
@@ -23,6 +24,17 @@ void ClickAt(QWidget& widget, QPoint point, Qt::MouseButton button = Qt::LeftBut
 
 // What an entry field shows.
 [[nodiscard]] QString TextOf(const TEdit& edit);
+
+// A part of a window, or a window that belongs to it. Raises if there is none.
+template <class Widget>
+[[nodiscard]] Widget& Child(const QWidget& parent, const QString& name = {}) {
+  auto* child = parent.findChild<Widget*>(name);
+  if (child == nullptr) {
+    throw std::runtime_error('"' + parent.windowTitle().toStdString() + "\" has no " +
+                             Widget::staticMetaObject.className() + ' ' + name.toStdString());
+  }
+  return *child;
+}
 
 // The program in this process, as an executable "tool.v2" in a folder of its own, which is also
 // the current directory.
@@ -42,7 +54,7 @@ class WindowTest : public testing::Test {
   int RunAndClose(const std::vector<std::string>& arguments = {}, const TAct& act = {});
 
   // Queues what the user does when the next window with this title has come up. A step that is
-  // never reached fails the test.
+  // never reached fails the test, and so does a window that no step closes.
   void When(const QString& title, TAct act);
 
   // Steps that type a name and confirm it; and that note a box in `boxes` and press a key in it.
@@ -56,15 +68,21 @@ class WindowTest : public testing::Test {
     bool modal;
   };
 
+  // Raises if none has come.
+  [[nodiscard]] TSeenBox LastBox() const;
+
   TTemporaryFolder folder;
   fs::path profile = folder / "TOOL.INI";
   std::vector<TSeenBox> boxes;
 
  private:
   void Poll();
+  void TakeStep(QWidget& window);
+  void GiveUp(const std::string& why);
   void Stop();
 
   std::deque<std::pair<QString, TAct>> steps_;
   QObject timer_context_;
+  int idle_polls_ = 0;
   bool created_ = false;
 };

@@ -72,7 +72,7 @@ TEST_F(ApplicationTest, LogsToTheDefaultFileOrToTheNameAsTyped) {
 
 TEST_F(ApplicationTest, ShowsTheHelpFileOnF1AndFromADialog) {
   const auto read_help = [](QWidget& window) {
-    const auto& view = *window.findChild<QPlainTextEdit*>();
+    const auto& view = Child<QPlainTextEdit>(window);
     EXPECT_EQ(view.toPlainText(), "<b>Ask</b> für help");
     EXPECT_TRUE(view.isReadOnly());
     window.close();
@@ -80,10 +80,10 @@ TEST_F(ApplicationTest, ShowsTheHelpFileOnF1AndFromADialog) {
   WriteFile(folder / "Manual.HLP", "<b>Ask</b> für help");
   RunAndClose({}, [&](QWidget& window) {
     Press(Qt::Key_F1);
-    read_help(*window.findChild<QDialog*>());
+    read_help(Child<QDialog>(window));
     When("Open a file", [&](QWidget& dialog) {
       Click(*dialog.findChildren<QPushButton*>().last());
-      read_help(*dialog.findChild<QDialog*>());
+      read_help(Child<QDialog>(dialog));
       dialog.close();
     });
     Click(Form1->Button1.Widget());
@@ -128,9 +128,9 @@ TEST_F(Failures, TheCriticalErrorBoxIsCutAfter255Characters) {
   for (const auto& [length, end] : cases) {
     Answer("Critical Error");
     RaiseIn(Form1->Button2, std::string(length, 'x'));
-    EXPECT_THAT(boxes.back().text,
+    EXPECT_THAT(LastBox().text,
                 MatchesRegex(std::string("'x+' is not a legal integer value") + end));
-    EXPECT_EQ(boxes.back().icon, QMessageBox::Critical);
+    EXPECT_EQ(LastBox().icon, QMessageBox::Critical);
   }
 }
 
@@ -149,7 +149,7 @@ TEST_F(Failures, TheCriticalErrorBoxSpeaksTheLanguageAndNoHasAMnemonic) {
     Start({argument});
     Answer(title, no, no == Qt::Key_N ? Qt::AltModifier : Qt::NoModifier);
     RaiseIn(Form1->Button2, "x");
-    EXPECT_THAT(boxes.back().text, ContainsRegex(text));
+    EXPECT_THAT(LastBox().text, ContainsRegex(text));
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(Failures, YesEndsTheRunAtOnceEvenUnderASecondBox) {
   Start();
   const auto run = [&] {
     When("Critical Error", [&](QWidget& first) {
-      When("Critical Error", [&](QWidget&) { Click(*first.findChild<QPushButton*>()); });
+      When("Critical Error", [&](QWidget&) { Click(Child<QPushButton>(first)); });
       TellAndConfirm("Exception occured");
       RaiseIn(Form1->Button4, "second");
     });

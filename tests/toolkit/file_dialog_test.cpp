@@ -19,7 +19,7 @@ class FileDialog : public WindowTest {
   }
 
   static void DoubleClick(QWidget& dialog, const char* list_name, int row) {
-    auto& list = *dialog.findChild<QListWidget*>(list_name);
+    auto& list = Child<QListWidget>(dialog, list_name);
     const QPoint point = list.visualItemRect(list.item(row)).center();
     QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, {},
                        list.viewport()->mapTo(&dialog, point));
@@ -84,9 +84,9 @@ TEST_F(FileDialog, CreatesADirectoryOrSaysWhyNot) {
     Type("table");
     Choose("Create directory", "sub");
     Answer("Error");
-    Click(*dialog.findChild<QToolButton*>());
+    Click(Child<QToolButton>(dialog));
     Choose("Create directory", "new one");
-    Click(*dialog.findChild<QToolButton*>());
+    Click(Child<QToolButton>(dialog));
     dynamic_cast<QDialog&>(dialog).accept();
   });
   EXPECT_TRUE(Form1->SaveDialog1.RunDialog());

@@ -19,7 +19,7 @@ class StringGrid : public WindowTest {
 
   static TStringGrid& Grid() { return Form1->StringGrid1; }
   static QTableView& View() { return dynamic_cast<QTableView&>(Grid().Widget()); }
-  static QLineEdit& Editor() { return *View().findChild<QLineEdit*>(); }
+  static QLineEdit& Editor() { return Child<QLineEdit>(View()); }
 
   static void ClickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
     const QModelIndex cell = View().model()->index(row - 1, column - 1);

@@ -93,14 +93,14 @@ TEST_F(Commands, ACancelledOrFailedCommandChangesNothing) {
 
 TEST_F(Commands, AnIllegalWordTouchesNoFileUntilItIsCorrected) {
   Save(driver, "Critical Error");  // before any Open
-  EXPECT_THAT(boxes.back().text, StartsWith("'' is not a legal integer value at $"));
+  EXPECT_THAT(LastBox().text, StartsWith("'' is not a legal integer value at $"));
 
   Open(driver);
   Grid().SetCell(6, 30, "$1G2");
   const auto names = folder.Names();
   Save(driver, "Critical Error");
   Save("new", "Critical Error");
-  EXPECT_THAT(boxes.back().text, StartsWith("'$1G2' is not a legal integer value at $"));
+  EXPECT_THAT(LastBox().text, StartsWith("'$1G2' is not a legal integer value at $"));
   EXPECT_EQ(TextOf(Form1->Edit2).toStdString(), folder / "new");
   EXPECT_EQ(folder.Names(), names);
   EXPECT_TRUE(SameBytes(ReadFile(driver), image));
@@ -112,20 +112,19 @@ TEST_F(Commands, AnIllegalWordTouchesNoFileUntilItIsCorrected) {
 
 TEST_F(Commands, AFileOfAnotherLengthIsLoadedWithAWarning) {
   Open(WriteFile(folder / "long", image + "!"), "Warning");
-  EXPECT_EQ(boxes.back().text,
+  EXPECT_EQ(LastBox().text,
             "This file is 215,769 bytes long. \"Save\" writes exactly 215,768 bytes.");
-  EXPECT_TRUE(boxes.back().modal);
+  EXPECT_TRUE(LastBox().modal);
 
   Open(WriteFile(folder / "short", image.substr(0, 30'000)), "Warning");
-  EXPECT_THAT(boxes.back().text, HasSubstr("30,000"));
+  EXPECT_THAT(LastBox().text, HasSubstr("30,000"));
   EXPECT_EQ(Grid().GetCell(6, 20) + Grid().GetCell(7, 20) + Grid().GetCell(3, 20), "$0014$0000");
 }
 
 TEST_F(Commands, ReportInTheActiveLanguageWithThePathUntouched) {
   Start({"-LNG=RU"});
   Command(Form1->Button1, "Открыть файл", "/нет/ü€", "Ошибка");
-  EXPECT_EQ(boxes.back().text,
-            "Не удалось открыть файл:\n/нет/ü€\n\nНет такого файла или каталога");
+  EXPECT_EQ(LastBox().text, "Не удалось открыть файл:\n/нет/ü€\n\nНет такого файла или каталога");
 }
 
 }  // namespace
