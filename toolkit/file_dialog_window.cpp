@@ -3,10 +3,10 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -32,27 +32,6 @@ QLayout* Labelled(const TMessage& caption, QWidget* part, const char* object_nam
   layout->addWidget(label);
   layout->addWidget(part);
   return layout;
-}
-
-void FillList(QListWidget& list, const std::vector<std::string>& names) {
-  list.clear();
-  for (const std::string& name : names) {
-    list.addItem(PathToScreen(name));
-  }
-}
-
-// An entry is chosen by a double click, or by Enter, which then does not reach the default button.
-void OnEntryChosen(QListWidget& list, const std::function<void(const QString& entry)>& act) {
-  const auto choose = [&list, act] {
-    if (const QListWidgetItem* item = list.currentItem()) {
-      act(item->text());
-    }
-  };
-  // Queued, because the act may empty the list while that is still handling the click.
-  QObject::connect(&list, &QListWidget::itemDoubleClicked, &list, choose, Qt::QueuedConnection);
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    new QShortcut(key, &list, &list, choose, Qt::WidgetShortcut);
-  }
 }
 
 }  // namespace
@@ -110,6 +89,33 @@ void TFileDialogWindow::accept() {
   });
 }
 
+void TFileDialogWindow::done(int result) {
+  QDialog::done(result);
+  setEnabled(false);  // input that is already queued would still reach the closed window
+}
+
+// Every Enter that no button has taken comes here.
+void TFileDialogWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->isAutoRepeat()) {
+    return;  // it would confirm a path that the first stroke has only just brought up
+  }
+  if (enter && folder_list_->hasFocus() && folder_list_->currentItem() != nullptr) {
+    EnterFolder(folder_list_->currentItem()->text());
+  } else {
+    QDialog::keyPressEvent(event);
+  }
+}
+
+// The confirming button's mnemonic. Qt would click a moment later, when the name may be another.
+bool TFileDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Shortcut) {
+    accept();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 QLayout* TFileDialogWindow::CreateNameRow(bool can_create_directory) {
   auto* row = new QHBoxLayout;
   row->addLayout(Labelled(messages::filename, name_field_, "name"));
@@ -134,7 +140,9 @@ QWidget* TFileDialogWindow::CreateButtons(const TMessage& ok_name) {
     return button;
   };
   const THelp& help = Application().Help();
-  add(ok_name, messages::accept_hint, QDialogButtonBox::AcceptRole)->setDefault(true);
+  QPushButton* confirm = add(ok_name, messages::accept_hint, QDialogButtonBox::AcceptRole);
+  confirm->setDefault(true);
+  confirm->installEventFilter(this);
   add(messages::cancel, messages::cancel_hint, QDialogButtonBox::RejectRole);
   add(messages::help, messages::help_hint, QDialogButtonBox::HelpRole)
       ->setEnabled(help.IsAttached());
@@ -150,26 +158,18 @@ void TFileDialogWindow::ConnectParts() {
   connect(name_field_, &QLineEdit::textChanged, this, [this](const QString& text) {
     choice_.name = PathFromScreen(text);
     path_line_->setText(PathToScreen(choice_.Path()));
+    file_list_->UnpickUnless(text);
   });
 
-  const auto take_selected_file = [this] {
-    for (const QListWidgetItem* item : file_list_->selectedItems()) {
-      name_field_->setText(item->text());
+  connect(file_list_, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem* file) {
+    if (file != nullptr) {
+      name_field_->setText(file->text());
     }
-  };
-  connect(file_list_, &QListWidget::itemSelectionChanged, this, take_selected_file);
-  connect(file_list_, &QListWidget::itemPressed, this, take_selected_file);
-  OnEntryChosen(*file_list_, [this](const QString& file) {
-    name_field_->setText(file);
-    accept();
   });
-  OnEntryChosen(*folder_list_, [this](const QString& folder) {
-    Act([&] { choice_.ChangeFolder(PathFromScreen(folder)); });
-  });
+  file_list_->on_double_click = [this] { accept(); };
+  folder_list_->on_double_click = [this] { EnterFolder(folder_list_->currentItem()->text()); };
 
-  connect(drive_box_, &QComboBox::textActivated, this, [this](const QString& drive) {
-    Act([&] { choice_.ChangeFolder(PathFromScreen(drive)); });
-  });
+  connect(drive_box_, &QComboBox::textActivated, this, &TFileDialogWindow::EnterFolder);
   connect(filter_box_, &QComboBox::activated, this,
           [this] { Act([&] { choice_.SetMask(TFileChoice::all_files); }); });
 }
@@ -186,9 +186,13 @@ void TFileDialogWindow::Act(const std::function<void()>& act) {
   }
 }
 
+void TFileDialogWindow::EnterFolder(const QString& path) {
+  Act([&] { choice_.ChangeFolder(PathFromScreen(path)); });
+}
+
 void TFileDialogWindow::ShowChoice() {
-  FillList(*folder_list_, choice_.Folders());
-  FillList(*file_list_, choice_.Files());
+  folder_list_->Fill(choice_.Folders());
+  file_list_->Fill(choice_.Files());
   name_field_->setText(PathToScreen(choice_.name));
   name_field_->selectAll();
   path_line_->setText(PathToScreen(choice_.Path()));

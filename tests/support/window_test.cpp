@@ -21,16 +21,23 @@ void Activate(QWidget& window) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
 }
 
+QWindow* FocusWindow() {
+  if (QGuiApplication::focusWindow() == nullptr) {
+    throw std::runtime_error("no window takes the keys");
+  }
+  return QGuiApplication::focusWindow();
+}
+
 }  // namespace
 
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+  QTest::keyClick(FocusWindow(), key, modifiers);
 }
 
 void Type(const QString& text) {
   for (const QChar character : text) {
-    QTest::sendKeyEvent(QTest::Click, QGuiApplication::focusWindow(), Qt::Key_unknown,
-                        QString(character), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, FocusWindow(), Qt::Key_unknown, QString(character),
+                        Qt::NoModifier);
   }
 }
 
