@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "toolkit/screen_text.h"
 
@@ -50,8 +51,8 @@ QMargins GuessMargins(const TFormResource& resource) {
 
 TFormWindow::TFormWindow(const TFormResource& resource, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      placement_{resource.Form.Left, resource.Form.Bottom, resource.Form.Width,
-                 resource.Form.Height},
+      wanted_{resource.Form.Left, resource.Form.Bottom, resource.Form.Width, resource.Form.Height},
+      placement_(wanted_),
       frame_margins_(GuessMargins(resource)) {
   setWindowTitle(TextToScreen(resource.Form.Caption));
   setMinimumSize(resource.MinClientWidth, resource.MinClientHeight);
@@ -72,14 +73,18 @@ bool TFormWindow::Create() {
 }
 
 bool TFormWindow::eventFilter(QObject* /*watched*/, QEvent* event) {
-  if (event->type() == QEvent::Expose && !placed_ && windowHandle()->isExposed() &&
-      State() == TWindowState::Normal) {
-    frame_margins_ = windowHandle()->frameMargins();
-    Place();
-    on_resize();
-    placed_ = true;
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) {
+    FollowMargins();
   }
   return false;
+}
+
+void TFormWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+    FollowMargins();
+  }
+  QWidget::changeEvent(event);
 }
 
 void TFormWindow::moveEvent(QMoveEvent* /*event*/) { NoteFrameUnlessMaximizing(); }
@@ -105,14 +110,48 @@ TWindowState TFormWindow::State() const {
 QRect TFormWindow::Frame() const { return geometry().marginsAdded(frame_margins_); }
 
 void TFormWindow::Place() {
-  const QRect frame(Origin() + QPoint(placement_.Left, -placement_.Bottom - placement_.Height),
-                    QSize(placement_.Width, placement_.Height));
+  const QRect frame(Origin() + QPoint(wanted_.Left, -wanted_.Bottom - wanted_.Height),
+                    QSize(wanted_.Width, wanted_.Height));
   const QSize least = minimumSize().grownBy(frame_margins_);
-  setGeometry(FitInto(AreaFor(frame), frame, least).marginsRemoved(frame_margins_));
+  const QRect client = FitInto(AreaFor(frame), frame, least).marginsRemoved(frame_margins_);
+  asked_margins_ = frame_margins_;
+  asked_sizes_.push_back(client.size());
+  setGeometry(client);
+}
+
+// No event tells of new margins, so this looks at them whenever the manager has acted.
+void TFormWindow::FollowMargins() {
+  if (!windowHandle()->isExposed() || State() != TWindowState::Normal) {
+    return;
+  }
+  frame_margins_ = windowHandle()->frameMargins();
+  if (HasAskedSize()) {
+    if (frame_margins_ != asked_margins_) {
+      Place();
+    }
+    if (!frame_margins_.isNull()) {  // else the frame may be yet to come
+      asked_sizes_.clear();
+    }
+  }
+  margins_seen_ = true;
+  on_resize();
+}
+
+// A manager may round a size on a scaled screen, or cut it to the screen. One that gives any other
+// size would refuse the next request too, and Qt would then draw for a size that is not there.
+bool TFormWindow::HasAskedSize() const {
+  const auto is_about = [this](const QSize& size) {
+    const QSize difference = windowHandle()->size() - size;
+    return std::abs(difference.width()) <= 1 && std::abs(difference.height()) <= 1;
+  };
+  const QSize room = screen()->availableSize().shrunkBy(frame_margins_);
+  return std::any_of(asked_sizes_.begin(), asked_sizes_.end(), [&](const QSize& asked) {
+    return is_about(asked) || is_about(asked.boundedTo(room));
+  });
 }
 
 void TFormWindow::NoteFrame() {
-  if (placed_ && State() == TWindowState::Normal) {
+  if (margins_seen_ && State() == TWindowState::Normal) {
     const QRect frame = Frame().translated(-Origin());
     placement_ = {frame.x(), -frame.y() - frame.height(), frame.width(), frame.height()};
   }

@@ -59,14 +59,14 @@ int TProcess::ExitCode() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TDesktop::TDesktop(const std::string& screen_size) {
+TDesktop::TDesktop(const std::string& screen_size, TManager manager) {
   fs::current_path(folder.Path());
   fs::copy_file(PROGRAM_FILE, program);
   fs::permissions(folder.Path(), fs::perms::owner_all);
   for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
     setenv(name, folder.Path().c_str(), 1);
   }
-  for (const char* name : {"QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "QT_IM_MODULE",
+  for (const char* name : {"QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "QT_IM_MODULE", "I3SOCK",
                            "SESSION_MANAGER", "XDG_CURRENT_DESKTOP"}) {
     unsetenv(name);
   }
@@ -80,9 +80,20 @@ TDesktop::TDesktop(const std::string& screen_size) {
   WaitUntil("Xvfb", [] { return ReadFile("display").ends_with('\n'); });
   setenv("DISPLAY", (':' + std::to_string(std::stoi(ReadFile("display")))).c_str(), 1);
 
-  window_manager_.emplace(std::vector<std::string>{
-      "sh", "-c", "exec openbox --startup 'touch managed' >/dev/null 2>&1"});
-  WaitUntil("Openbox", [] {
+  if (manager != TManager::None) {
+    StartManager(manager);
+  }
+}
+
+void TDesktop::StartManager(TManager manager) {
+  std::string command = "openbox --startup 'touch managed'";
+  if (manager == TManager::I3) {
+    WriteFile("i3.config", "# i3 config file (v4)\nexec --no-startup-id touch managed\n");
+    command = "i3 -c i3.config";
+  }
+  window_manager_.emplace(
+      std::vector<std::string>{"sh", "-c", "exec " + command + " >/dev/null 2>&1"});
+  WaitUntil("the window manager", [] {
     Shell("xprop -root -f WAKE 8s -set WAKE up");  // it can sleep on events that it has queued
     return fs::exists("managed");
   });

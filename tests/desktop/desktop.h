@@ -32,11 +32,17 @@ class TProcess {
   pid_t id_;
 };
 
+// Openbox lets a window place itself; i3 makes a tile of it.
+enum class TManager { None, Openbox, I3 };
+
 // A display of its own with a window manager, and a folder with a copy of the program in it. They
 // become this process's display, home and current directory.
 class TDesktop {
  public:
-  explicit TDesktop(const std::string& screen_size = "1600x1050");
+  explicit TDesktop(const std::string& screen_size = "1600x1050",
+                    TManager manager = TManager::Openbox);
+
+  void StartManager(TManager manager);
 
   TTemporaryFolder folder;
   fs::path program = folder / "eorlenta";

@@ -21,7 +21,9 @@ constexpr TPoint vid_of_row_2{110, 676};
 
 class Journey : public testing::Test {
  protected:
-  explicit Journey(const std::string& screen_size = "1600x1050") : desktop(screen_size) {
+  explicit Journey(const std::string& screen_size = "1600x1050",
+                   TManager manager = TManager::Openbox)
+      : desktop(screen_size, manager) {
     WriteFile("driver.sys", image);
   }
 
@@ -46,11 +48,15 @@ class Journey : public testing::Test {
     WaitUntil("the frame " + frame, [&] { return Frame() == frame; });
   }
 
+  // "Width" or "Height" of the client area.
+  [[nodiscard]] int Client(const std::string& measure) const {
+    return std::stoi(Shell("xwininfo -id " + window + " | awk '/" + measure + "/ {print $2}'"));
+  }
+
   void Click(TPoint point) const {
     WaitFor("EOrlenta");
-    const int height = std::stoi(Shell("xwininfo -id " + window + " | awk '/Height/ {print $2}'"));
     Shell("xdotool mousemove --window " + window + ' ' + std::to_string(point.x) + ' ' +
-          std::to_string(height - point.y) + " click 1");
+          std::to_string(Client("Height") - point.y) + " click 1");
   }
 
   static void Press(const std::string& keys) { Shell("xdotool key " + keys); }
@@ -159,6 +165,14 @@ TEST_F(Journey, TheWindowComesBackWhereItWasClosedButNotWhereItWasLeftByExit) {
   EXPECT_EQ(ReadFile("EORLENTA.INI"), profile);
 }
 
+TEST_F(Journey, AMaximisedWindowComesBackSoAndStillKnowsItsPlace) {
+  WriteFile("EORLENTA.INI", "[FormInfo]\nCI_Form1=\"[tForm=100;200;700;500;X];\"\n");
+  Start();
+  WaitForFrame("0,0 1600x1050");
+  Shell("xdotool mousemove 800 8 click --repeat 2 --delay 50 1");  // on the title bar
+  WaitForFrame("100,350 700x500");
+}
+
 class JourneyOnALaptop : public Journey {
  protected:
   JourneyOnALaptop() : Journey("1366x768") {}
@@ -168,6 +182,38 @@ TEST_F(JourneyOnALaptop, TheWindowFitsTheScreen) {
   Start();
   WaitForFrame("411,0 955x768");
   Close();
+}
+
+class JourneyWithALateFrame : public Journey {
+ protected:
+  JourneyWithALateFrame() : Journey("1600x1050", TManager::None) {}
+};
+
+TEST_F(JourneyWithALateFrame, TheFrameStillGetsItsPlaceAndSize) {
+  program.emplace(std::vector<std::string>{desktop.program});
+  WaitUntil("the window without a frame", [&] {
+    window = Shell("xdotool search --onlyvisible --name '^EOrlenta$'");
+    return !window.empty() && Client("Height") == 830;
+  });
+  desktop.StartManager(TManager::Openbox);
+  WaitForFrame("571,83 955x830");
+}
+
+class JourneyInATile : public Journey {
+ protected:
+  JourneyInATile() : Journey("1600x1050", TManager::I3) {}
+};
+
+TEST_F(JourneyInATile, TheControlsFillTheTile) {
+  Start();
+  ASSERT_GT(Client("Width"), 1500);
+  Choose({open_button.x, Client("Height") - 30}, "Open a file", "driver.sys");
+  Click({Client("Width") - 60, export_button.y - 5});  // the far end of the last entry field
+  Press("shift+Tab Return");
+  WaitFor("Save file as");
+  Press("Escape");
+  Click(exit_button);
+  EXPECT_EQ(program->ExitCode(), 0);
 }
 
 TEST(NoDisplay, IsToldOnStandardErrorWithExitCode1) {
