@@ -35,16 +35,6 @@ void RefuseReadOnly(const fs::path& path, const struct stat& status) {
   }
 }
 
-// False where the system does not let us give the file away.
-bool TryChangeOwner(const TDescriptor& file, uid_t user, gid_t group) {
-  const int result = fchown(file.Number(), user, group);
-  if (result < 0 && (errno == EPERM || errno == EINVAL || errno == ENOTSUP)) {
-    return false;
-  }
-  Check(result);
-  return true;
-}
-
 // Makes a rename in the folder durable, as far as the folder can be read and synced at all.
 void SyncFolder(const fs::path& path) {
   const int number = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -59,15 +49,17 @@ void SyncFolder(const fs::path& path) {
 }  // namespace
 
 TReplacement::TReplacement(const fs::path& path, const std::optional<struct stat>& existing)
-    : target_(FollowLinks(path)), existing_(existing) {
-  if (existing_) {
-    RefuseReadOnly(target_, *existing_);
+    : target_(FollowLinks(path)) {
+  if (existing) {
+    RefuseReadOnly(target_, *existing);
+    rights_.emplace(target_, *existing);
   }
   // A file size limit must fail the write, not kill the process and the edits with it.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  // A new file follows the umask; a replacement stays private until it has the old permissions.
-  const mode_t mode = existing_ ? S_IRUSR | S_IWUSR : DEFFILEMODE;
+  // A new file follows the umask or the folder's default ACL. A replacement stays private until it
+  // has the old rights: this mode also masks every entry that it inherits.
+  const mode_t mode = existing ? existing->st_mode & (S_IRUSR | S_IWUSR) : DEFFILEMODE;
   std::random_device random;
   int number = -1;
   do {
@@ -92,28 +84,12 @@ void TReplacement::Write(std::string_view bytes) {
 }
 
 void TReplacement::Commit() {
-  if (existing_) {
-    KeepOwnerAndPermissions(*existing_);
+  if (rights_) {
+    rights_->GiveTo(descriptor_, temporary_);
   }
   CheckRepeating([&] { return fsync(descriptor_.Number()); });
   descriptor_.Close();
   Check(std::rename(temporary_.c_str(), target_.c_str()));
   temporary_.clear();
   SyncFolder(target_.parent_path());
-}
-
-// Changes only what differs: a file system without owners or permissions refuses even to be asked.
-void TReplacement::KeepOwnerAndPermissions(const struct stat& old_status) {
-  struct stat status {};
-  Check(fstat(descriptor_.Number(), &status));
-
-  mode_t permissions = old_status.st_mode & ALLPERMS;
-  const bool same_owner = status.st_uid == old_status.st_uid && status.st_gid == old_status.st_gid;
-  if (!same_owner && !TryChangeOwner(descriptor_, old_status.st_uid, old_status.st_gid)) {
-    TryChangeOwner(descriptor_, status.st_uid, old_status.st_gid);
-    permissions &= ACCESSPERMS;  // a set-ID bit must not pass to another owner
-  }
-  if ((status.st_mode & ALLPERMS) != permissions) {
-    Check(fchmod(descriptor_.Number(), permissions));
-  }
 }

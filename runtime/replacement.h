@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/access_rights.h"
 #include "runtime/descriptor.h"
 
 // The one way to write a file: the bytes go into a temporary file beside the target, which takes
@@ -28,10 +29,8 @@ class TReplacement {
   void Commit();
 
  private:
-  void KeepOwnerAndPermissions(const struct stat& old_status);
-
   std::filesystem::path target_;
-  std::optional<struct stat> existing_;
+  std::optional<TAccessRights> rights_;  // of the file that is replaced
   std::filesystem::path temporary_;
   TDescriptor descriptor_;
 };

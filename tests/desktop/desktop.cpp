@@ -22,16 +22,6 @@ void WaitUntil(const std::string& what, const std::function<bool()>& condition) 
   }
 }
 
-std::string Shell(const std::string& command) {
-  std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  std::string output;
-  for (int byte = std::fgetc(pipe); byte != EOF; byte = std::fgetc(pipe)) {
-    output += static_cast<char>(byte);
-  }
-  pclose(pipe);
-  return output.substr(0, output.find_last_not_of('\n') + 1);
-}
-
 TProcess::TProcess(std::vector<std::string> command) : id_(fork()) {
   if (id_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);

@@ -12,9 +12,6 @@
 // Waits until the condition holds; raises, naming `what`, if it has not after 30 seconds.
 void WaitUntil(const std::string& what, const std::function<bool()>& condition);
 
-// What a shell command prints, without the last line end.
-std::string Shell(const std::string& command);
-
 // A child process that does not outlive this object, nor this process.
 class TProcess {
  public:

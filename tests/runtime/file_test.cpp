@@ -11,6 +11,8 @@
 
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
@@ -40,22 +42,42 @@ struct stat Status(const fs::path& path) {
   return status;
 }
 
-// The parameter is the length of the new content: an image, or the shortest export.
-class BrokenWrite : public testing::TestWithParam<std::size_t> {
+// The access ACL, or the permission bits in its form: "u::rw-,g::r--,o::---".
+std::string Rights(const fs::path& path) {
+  return Shell("getfacl -acnE '" + path.string() +
+               "' | sed -nE 's/^(.)[a-z]*:/\\1:/p' | paste -sd,");
+}
+
+void SetRights(const fs::path& path, const std::string& rights, const std::string& option = "") {
+  EXPECT_EQ(
+      Shell("setfacl " + option + " --set " + rights + " '" + path.string() + "' && echo set"),
+      "set");
+}
+
+void SetDefaultAcl(const fs::path& folder) {
+  SetRights(folder, "u::rwx,u:77:rwx,g::r-x,m::rwx,o::---", "--default");
+}
+
+// The parameters are the length of the new content, an image or the shortest export, and the rights
+// of the target, which its folder would not give to a new file.
+class BrokenWrite : public testing::TestWithParam<std::pair<std::size_t, std::string>> {
  protected:
   void SetUp() override {
-    WriteFile(target, old_bytes);
-    fs::permissions(target, fs::perms{0664});
+    SetDefaultAcl(folder.Path());
+    SetRights(WriteFile(target, old_bytes), rights);
     ASSERT_TRUE(geteuid() != 0 || chown(target.c_str(), TUnprivileged::nobody, 0) == 0);
   }
 
   TTemporaryFolder folder;
   fs::path target = folder / "driver";
   std::string old_bytes = RandomBytes(1, 300'000);
-  std::string new_bytes = RandomBytes(2, GetParam());
+  std::string new_bytes = RandomBytes(2, GetParam().first);
+  std::string rights = GetParam().second;
 };
 
-INSTANTIATE_TEST_SUITE_P(ImageAndExport, BrokenWrite, testing::Values(sample_size, 480));
+INSTANTIATE_TEST_SUITE_P(ImageAndExport, BrokenWrite,
+                         testing::Values(std::pair{sample_size, "u::rw-,g::rw-,o::r--"},
+                                         std::pair{480, "u::rw-,u:88:rw-,g::---,m::rw-,o::---"}));
 
 TEST_P(BrokenWrite, EveryFailedCallIsReportedAndLeavesAWholeFile) {
   std::vector<std::string> struck;
@@ -76,11 +98,16 @@ TEST_P(BrokenWrite, EveryFailedCallIsReportedAndLeavesAWholeFile) {
     renamed = renamed || fault.Struck() == "rename";
   }
   EXPECT_TRUE(SameBytes(ReadFile(target), new_bytes));
-  struck.erase(std::find(struck.begin(), struck.end(), "rename"), struck.end());
-  EXPECT_THAT(struck, IsSupersetOf({"open", "write", "fchmod", "fsync", "close"}));
+  EXPECT_EQ(Rights(target), rights);
+
+  const auto rename = std::find(struck.begin(), struck.end(), "rename");
+  const std::vector before(struck.begin(), rename);
+  EXPECT_THAT(before, IsSupersetOf({"getxattr", "open", "write", "fchmod", "fsync", "close"}));
+  EXPECT_THAT(before, Contains(AnyOf("fsetxattr", "fremovexattr")));
+  EXPECT_THAT(std::vector(rename, struck.end()), Contains("fsync " + folder.Path().string()));
 }
 
-TEST_P(BrokenWrite, AProcessKilledAtAnyCallLeavesAWholeFile) {
+TEST_P(BrokenWrite, AProcessKilledAtAnyCallLeavesAWholeFileAndNoRightToAnybody) {
   int status = 0;
   int call = 0;
   do {
@@ -96,7 +123,14 @@ TEST_P(BrokenWrite, AProcessKilledAtAnyCallLeavesAWholeFile) {
     EXPECT_TRUE(left == old_bytes || left == new_bytes) << "killed at call " << call;
     ++call;
   } while (WIFSIGNALED(status));
-  EXPECT_GT(call, 5);
+
+  EXPECT_GT(folder.Names().size(), 5U) << "the temporary files lie beside the target";
+  for (const std::string& name : folder.Names()) {
+    // The group bits are the mask of an inherited ACL.
+    const bool is_private = (Status(folder / name).st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    EXPECT_THAT(name, AnyOf("driver", testing::StartsWith(".saving-")));
+    EXPECT_TRUE(is_private || Rights(folder / name) == rights) << Rights(folder / name);
+  }
 }
 
 TEST_P(BrokenWrite, AFileSizeLimitIsReportedAndLeavesTheOldFile) {
@@ -129,14 +163,59 @@ TEST(WriteFile, KeepsOwnerAndPermissionsAndGivesANewFileTheUmask) {
   EXPECT_EQ(Status(folder / std::string(255, 'n')).st_mode & ALLPERMS, 0640U);
 }
 
-TEST(WriteFile, ReplacesAWritableFileOfAnotherUser) {
+TEST(WriteFile, GivesANewFileTheDefaultAclOfItsFolder) {
   const TTemporaryFolder folder;
-  const fs::path shared = WriteFile(folder / "shared", "old");
-  fs::permissions(shared, fs::perms{0666});
-  const TUnprivileged user;
-  EXPECT_EQ(Write(shared, "new"), "");
-  EXPECT_EQ(ReadFile(shared), "new");
-  EXPECT_EQ(Status(shared).st_mode & ALLPERMS, 0666U);
+  SetDefaultAcl(folder.Path());
+  EXPECT_EQ(Write(folder / "new", "new"), "");
+  EXPECT_EQ(Rights(folder / "new"), "u::rw-,u:77:rwx,g::r-x,m::rw-,o::---");
+}
+
+TEST(WriteFile, NeedsNoAclsOfTheFileSystem) {
+  const TTemporaryFolder folder;
+  const fs::path target = WriteFile(folder / "target", "old");
+  int asked = 0;
+  for (int call = 0; call < 20; ++call) {
+    const TFault fault(call, TFault::TKind::Unsupported);
+    const std::string reason = Write(target, "new");
+    if (fault.Struck().ends_with("xattr")) {
+      EXPECT_EQ(reason, "") << fault.Struck();
+      ++asked;
+    }
+  }
+  EXPECT_GT(asked, 0);
+}
+
+TEST(WriteFile, GivesNobodyARightWhereOwnerOrGroupCannotBeKept) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "only root can make files of other users and groups";
+  }
+  constexpr unsigned us = TUnprivileged::nobody;
+  constexpr unsigned them = 4242;
+  const struct {
+    uid_t owner;
+    gid_t group;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {them, them, "u::rw-,g::rw-,o::rw-", "u::rw-,g::rw-,o::rw-"},
+      {them, us, "u::rw-,g::rw-,o::---", "u::rw-,g::rw-,o::---"},
+      {us, them, "u::rw-,g::rw-,o::---", "u::rw-,g::---,o::---"},
+      {us, them, "u::rw-,g::rw-,o::r--", "u::rw-,g::r--,o::r--"},
+      {us, them, "u::rw-,g::---,o::r--", "u::rw-,g::---,o::---"},  // the old group stays out
+      {us, them, "u::rw-,u:88:rw-,g::rw-,m::rw-,o::r--", "u::rw-,u:88:rw-,g::r--,m::rw-,o::r--"},
+      {us, them, "u::rw-,g::rw-,g:99:---,m::r--,o::rw-", "u::rw-,g::---,g:99:---,m::r--,o::r--"}};
+  const TTemporaryFolder folder;
+  for (const auto& [owner, group, before, after] : cases) {
+    const fs::path target = WriteFile(folder / "target", "old");
+    SetRights(target, before);
+    ASSERT_EQ(chown(target.c_str(), owner, group), 0);
+    {
+      const TUnprivileged user;
+      EXPECT_EQ(Write(target, "new"), "");
+    }
+    EXPECT_EQ(Rights(target), after) << before;
+    fs::remove(target);
+  }
 }
 
 TEST(WriteFile, FollowsLinksAndKeepsThem) {

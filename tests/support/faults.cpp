@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
+#include <filesystem>
 
 namespace {
 
@@ -32,7 +33,7 @@ bool TFault::Strikes(const char* name) {
     std::raise(SIGKILL);
   }
   struck_ = name;
-  errno = kind_ == TKind::Interrupt ? EINTR : EIO;
+  errno = kind_ == TKind::Interrupt ? EINTR : kind_ == TKind::Unsupported ? ENOTSUP : EIO;
   return true;
 }
 
@@ -44,8 +45,11 @@ int __real_close(int);
 int __real_faccessat(int, const char*, int, int);
 int __real_fchmod(int, mode_t);
 int __real_fchown(int, uid_t, gid_t);
+int __real_fremovexattr(int, const char*);
+int __real_fsetxattr(int, const char*, const void*, size_t, int);
 int __real_fstat(int, struct stat*);
 int __real_fsync(int);
+ssize_t __real_getxattr(const char*, const char*, void*, size_t);
 int __real_open(const char*, int, ...);
 ssize_t __real_read(int, void*, size_t);
 int __real_rename(const char*, const char*);
@@ -65,10 +69,23 @@ int __wrap_fchmod(int file, mode_t mode) {
 int __wrap_fchown(int file, uid_t user, gid_t group) {
   return Fails("fchown") ? -1 : __real_fchown(file, user, group);
 }
+int __wrap_fremovexattr(int file, const char* name) {
+  return Fails("fremovexattr") ? -1 : __real_fremovexattr(file, name);
+}
+int __wrap_fsetxattr(int file, const char* name, const void* value, size_t size, int flags) {
+  return Fails("fsetxattr") ? -1 : __real_fsetxattr(file, name, value, size, flags);
+}
 int __wrap_fstat(int file, struct stat* status) {
   return Fails("fstat") ? -1 : __real_fstat(file, status);
 }
-int __wrap_fsync(int file) { return Fails("fsync") ? -1 : __real_fsync(file); }
+int __wrap_fsync(int file) {
+  const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file));
+  const std::string name = is_directory(path) ? "fsync " + path.string() : "fsync";
+  return Fails(name.c_str()) ? -1 : __real_fsync(file);
+}
+ssize_t __wrap_getxattr(const char* path, const char* name, void* value, size_t size) {
+  return Fails("getxattr") ? -1 : __real_getxattr(path, name, value, size);
+}
 int __wrap_open(const char* path, int flags, ...) {
   va_list rest;
   va_start(rest, flags);

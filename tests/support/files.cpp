@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,16 @@ std::string ReadFile(const fs::path& path) {
 fs::path WriteFile(const fs::path& path, std::string_view bytes) {
   EXPECT_TRUE(std::ofstream(path, std::ios::binary) << bytes) << path;
   return path;
+}
+
+std::string Shell(const std::string& command) {
+  std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  std::string output;
+  for (int byte = std::fgetc(pipe); byte != EOF; byte = std::fgetc(pipe)) {
+    output += static_cast<char>(byte);
+  }
+  pclose(pipe);
+  return output.substr(0, output.find_last_not_of('\n') + 1);
 }
 
 TTemporaryFolder::TTemporaryFolder() {

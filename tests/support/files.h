@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 // Returns the path.
 fs::path WriteFile(const fs::path& path, std::string_view bytes);
 
+// What a shell command prints, without the last line end.
+std::string Shell(const std::string& command);
+
 // An empty folder that anyone may write to, removed with all its content at the end.
 class TTemporaryFolder {
  public:
