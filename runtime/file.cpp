@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/file_error.h"
@@ -110,9 +111,24 @@ void TFile::ReleaseFile() {
   }
 }
 
+void TFile::OverwriteInPlace(std::string_view bytes) {
+  const std::string old_bytes = ReadWholeFile(path_);
+  Attempt(cannot_write, [&] { Overwrite(path_, old_bytes, bytes); });
+}
+
 void TFile::WritePending() {
   if (!output_) {
     throw std::system_error(EBADF, std::generic_category());
   }
   output_->Write(std::exchange(pending_, {}));
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit) {
+  TFile file;
+  file.BindFile(path);
+  file.OpenForRead();
+  std::string bytes(std::min(file.FileSize(), limit), '\0');
+  bytes.resize(file.ReadBlock(bytes));
+  file.ReleaseFile();
+  return bytes;
 }

@@ -42,6 +42,10 @@ class TFile {
   // Closes the file. Does nothing on a variable that is not open.
   void ReleaseFile();
 
+  // The last resort for a small file that cannot be replaced, and never for a person's data: a
+  // failed write is undone as far as the system allows, but a killed process can leave a mixture.
+  void OverwriteInPlace(std::string_view bytes);
+
  private:
   template <class Step>
   void Attempt(const TMessage& failure, Step step);
@@ -53,3 +57,7 @@ class TFile {
   std::unique_ptr<TReplacement> output_;
   std::string pending_;
 };
+
+// The bytes of a regular file, at most `limit` of them. A failure raises `EInOutError`.
+[[nodiscard]] std::string ReadWholeFile(const std::filesystem::path& path,
+                                        std::uint64_t limit = UINT64_MAX);

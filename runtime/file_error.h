@@ -16,6 +16,7 @@ class EInOutError : public Exception {
   EInOutError(const TMessage& failure, std::filesystem::path path, int reason);
 
   [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+  [[nodiscard]] int Code() const { return reason_; }
 
   // The reason in words: in the active language if it is a common one, else in English.
   [[nodiscard]] std::string Reason() const;

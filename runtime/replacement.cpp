@@ -35,6 +35,15 @@ void RefuseReadOnly(const fs::path& path, const struct stat& status) {
   }
 }
 
+void WriteAll(const TDescriptor& file, std::string_view bytes) {
+  // A file size limit must fail the write, not kill the process and the edits with it.
+  std::signal(SIGXFSZ, SIG_IGN);
+  while (!bytes.empty()) {
+    bytes.remove_prefix(static_cast<std::size_t>(
+        CheckRepeating([&] { return write(file.Number(), bytes.data(), bytes.size()); })));
+  }
+}
+
 // Makes a rename in the folder durable, as far as the folder can be read and synced at all.
 void SyncFolder(const fs::path& path) {
   const int number = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -54,8 +63,6 @@ TReplacement::TReplacement(const fs::path& path, const std::optional<struct stat
     RefuseReadOnly(target_, *existing);
     rights_.emplace(target_, *existing);
   }
-  // A file size limit must fail the write, not kill the process and the edits with it.
-  std::signal(SIGXFSZ, SIG_IGN);
 
   // A new file follows the umask or the folder's default ACL. A replacement stays private until it
   // has the old rights: this mode also masks every entry that it inherits.
@@ -76,12 +83,7 @@ TReplacement::~TReplacement() {
   }
 }
 
-void TReplacement::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    bytes.remove_prefix(static_cast<std::size_t>(
-        CheckRepeating([&] { return write(descriptor_.Number(), bytes.data(), bytes.size()); })));
-  }
-}
+void TReplacement::Write(std::string_view bytes) { WriteAll(descriptor_, bytes); }
 
 void TReplacement::Commit() {
   if (rights_) {
@@ -92,4 +94,27 @@ void TReplacement::Commit() {
   Check(std::rename(temporary_.c_str(), target_.c_str()));
   temporary_.clear();
   SyncFolder(target_.parent_path());
+}
+
+void Overwrite(const fs::path& path, std::string_view old_bytes, std::string_view new_bytes) {
+  struct stat status {};
+  Check(stat(path.c_str(), &status));
+  RefuseReadOnly(path, status);
+  TDescriptor file(Check(open(path.c_str(), O_WRONLY | O_CLOEXEC)));
+  const auto cut_to = [&](std::string_view bytes) {
+    Check(ftruncate(file.Number(), std::ssize(bytes)));
+  };
+  // Cut last, so that the old bytes keep their room on the disk until the new ones are there.
+  try {
+    WriteAll(file, new_bytes);
+    CheckRepeating([&] { return fsync(file.Number()); });
+    cut_to(new_bytes);
+  } catch (const std::system_error&) {
+    const auto written = static_cast<std::size_t>(Check(lseek(file.Number(), 0, SEEK_CUR)));
+    cut_to(old_bytes);
+    Check(lseek(file.Number(), 0, SEEK_SET));
+    WriteAll(file, old_bytes.substr(0, written));
+    throw;
+  }
+  file.Close();
 }

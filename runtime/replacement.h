@@ -34,3 +34,8 @@ class TReplacement {
   std::filesystem::path temporary_;
   TDescriptor descriptor_;
 };
+
+// Writes into the file itself, and puts its old bytes back if that fails. See
+// `TFile::OverwriteInPlace`.
+void Overwrite(const std::filesystem::path& path, std::string_view old_bytes,
+               std::string_view new_bytes);

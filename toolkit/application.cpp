@@ -160,4 +160,5 @@ void TApplication::WriteProfile() {
   if (main_form_) {
     main_form_->SaveInfo(*profile_);
   }
+  profile_->Save();
 }

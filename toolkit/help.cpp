@@ -5,8 +5,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "runtime/file.h"
 #include "runtime/file_error.h"
 #include "toolkit/messages.h"
@@ -34,13 +32,7 @@ QDialog* CreateHelpWindow(QWidget& parent, const std::string& text) {
 
 bool THelp::Attach(const std::filesystem::path& path) {
   try {
-    TFile file;
-    file.BindFile(path);
-    file.OpenForRead();
-    std::string text(std::min(file.FileSize(), max_help_size), '\0');
-    text.resize(file.ReadBlock(text));
-    file.ReleaseFile();
-    text_ = std::move(text);
+    text_ = ReadWholeFile(path, max_help_size);
     return true;
   } catch (const EInOutError&) {
     return false;

@@ -1,7 +1,6 @@
 #include "runtime/file.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "runtime/file_error.h"
@@ -134,12 +133,11 @@ TEST_P(BrokenWrite, AProcessKilledAtAnyCallLeavesAWholeFileAndNoRightToAnybody) 
 }
 
 TEST_P(BrokenWrite, AFileSizeLimitIsReportedAndLeavesTheOldFile) {
-  rlimit usual{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
-  const rlimit tight{100, usual.rlim_max};
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-  const std::string reason = Write(target, new_bytes);
-  setrlimit(RLIMIT_FSIZE, &usual);
+  std::string reason;
+  {
+    const TFileSizeLimit limit(100);
+    reason = Write(target, new_bytes);
+  }
 
   EXPECT_EQ(reason, "File too large");
   EXPECT_TRUE(SameBytes(ReadFile(target), old_bytes));

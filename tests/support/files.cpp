@@ -59,3 +59,9 @@ TUnprivileged::TUnprivileged() : was_root_(geteuid() == 0) {
 }
 
 TUnprivileged::~TUnprivileged() { EXPECT_TRUE(!was_root_ || (seteuid(0) == 0 && setegid(0) == 0)); }
+
+TFileSizeLimit::TFileSizeLimit(rlim_t bytes) {
+  EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &usual_), 0);
+  const rlimit tight{bytes, usual_.rlim_max};
+  EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+}

@@ -70,7 +70,7 @@ WindowTest::~WindowTest() {
 
 void WindowTest::CreateApplication(const std::vector<std::string>& arguments) {
   Stop();
-  TApplication::Create({folder / "tool.v2", arguments}).ApplicationName = "Manual";
+  TApplication::Create({executable, arguments}).ApplicationName = "Manual";
   created_ = true;
 }
 

@@ -72,6 +72,7 @@ class WindowTest : public testing::Test {
   [[nodiscard]] TSeenBox LastBox() const;
 
   TTemporaryFolder folder;
+  fs::path executable = folder / "tool.v2";
   fs::path profile = folder / "TOOL.INI";
   std::vector<TSeenBox> boxes;
 
