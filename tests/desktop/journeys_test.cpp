@@ -165,6 +165,13 @@ TEST_F(Journey, TheWindowComesBackWhereItWasClosedButNotWhereItWasLeftByExit) {
   EXPECT_EQ(ReadFile("EORLENTA.INI"), profile);
 }
 
+TEST_F(Journey, ASwitchAndTheHelpFileBesideTheProgramTakeEffect) {
+  WriteFile("Read_Orlenta.HLP", "Nur Mut");
+  Start("-LNG=DE");
+  Press("F1");
+  WaitFor("Hilfe");
+}
+
 TEST_F(Journey, AMaximisedWindowComesBackSoAndStillKnowsItsPlace) {
   WriteFile("EORLENTA.INI", "[FormInfo]\nCI_Form1=\"[tForm=100;200;700;500;X];\"\n");
   Start();

@@ -126,7 +126,7 @@ TEST_F(Failures, TheCriticalErrorBoxIsCutAfter255Characters) {
       {208, " at \\$[0-9A-F]{8} !"},
       {222, " a"}};
   for (const auto& [length, end] : cases) {
-    Answer("Critical Error");
+    Answer("Critical Error", Qt::Key_Return);  // is No, or the run would end here
     RaiseIn(Form1->Button2, std::string(length, 'x'));
     EXPECT_THAT(LastBox().text,
                 MatchesRegex(std::string("'x+' is not a legal integer value") + end));

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,6 +76,25 @@ class FileDialog : public WindowTest {
 
   QString PathOf(const char* name) { return QString::fromStdString(folder / name); }
 };
+
+TEST_F(FileDialog, LabelsItsParts) {
+  When("Open a file", [](QWidget& dialog) {
+    QStringList parts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+      parts += label->text() + label->buddy()->objectName();
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+      parts += button->text() + ':' + button->toolTip();
+    }
+    EXPECT_THAT(parts, testing::UnorderedElementsAre(
+                           "Filename:name", "Directories:folders", "Files:files", "Drive:drives",
+                           "Type of file:filter", "&Open:Click here to accept",
+                           "Cancel:Click here to cancel", "Help:Click here to get help"));
+    EXPECT_EQ(Child<QComboBox>(dialog, "filter").currentText(), QString("All Files (*.*)"));
+    Press(Key_Escape);
+  });
+  EXPECT_FALSE(Form1->OpenDialog1.RunDialog());
+}
 
 TEST_F(FileDialog, EnterReturnsThePathThatIsShown) {
   constexpr int nothing = 99;

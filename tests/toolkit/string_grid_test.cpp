@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -52,6 +53,22 @@ class StringGrid : public WindowTest {
     QApplication::processEvents();
   }
 
+  // Whether the pixels of a cell, which must be in view, are those of this text.
+  static bool Shows(int column, int row, const QString& text) {
+    const QPoint origin = View().viewport()->pos();
+    const QRect cell(column == 0 ? 0 : origin.x() + View().columnViewportPosition(column - 1),
+                     row == 0 ? 0 : origin.y() + View().rowViewportPosition(row - 1),
+                     (column == 0 ? origin.x() : View().columnWidth(column - 1)) - 1, 23);
+    const QImage shown = View().grab(cell).toImage();
+    QImage expected = shown;
+    expected.fill(column == 0 || row == 0 ? 0xFFD3D3D3 : 0xFFFFFFFF);
+    QPainter painter(&expected);
+    painter.setFont(View().font());
+    painter.drawText(expected.rect().adjusted(2, 0, 0, 0), Qt::AlignVCenter, text);
+    painter.end();
+    return shown == expected;
+  }
+
   static void Paste(const QString& text) {
     QApplication::clipboard()->setText(text);
     Press(Key_V, Qt::ControlModifier);
@@ -64,7 +81,7 @@ TEST_F(StringGrid, StartsWithHeadersNumbersSizesAndColours) {
       {"INF-Name", 146}, {"TYP ???", 64}, {"???????", 64}};
   for (int column = 0; const auto& [header, width] : columns) {
     EXPECT_EQ(View().columnWidth(column), width);
-    EXPECT_EQ(Grid().GetCell(++column, 0), header);
+    EXPECT_TRUE(Shows(++column, 0, header)) << header;
     EXPECT_LT(View().fontMetrics().horizontalAdvance(header) + 2, width);
   }
   EXPECT_EQ(Grid().GetCell(0, 0) + Grid().GetCell(0, 1) + Grid().GetCell(0, 60), "160");
@@ -79,6 +96,20 @@ TEST_F(StringGrid, StartsWithHeadersNumbersSizesAndColours) {
   for (const int y : {10, 100}) {
     EXPECT_EQ(picture.pixelColor(873, y), QApplication::palette().window().color());
   }
+}
+
+TEST_F(StringGrid, ShowsEachTextInItsCellAndScrollsThemWithTheEditor) {
+  Grid().SetCell(1, 1, "$1001");
+  Grid().SetCell(3, 2, "<b>R&D \x9B\xB5\t");
+  Grid().SetCell(7, 60, "last");
+  EXPECT_TRUE(Shows(0, 0, "") && Shows(0, 1, "1") && Shows(1, 1, "$1001") && Shows(1, 2, ""));
+  EXPECT_TRUE(Shows(3, 2, "<b>R&D øÁ␉"));
+
+  ClickCell(2, 10);
+  View().verticalScrollBar()->setValue(3);
+  EXPECT_EQ(State(), "editing 2,10");
+  View().scrollToBottom();
+  EXPECT_TRUE(Shows(0, 60, "60") && Shows(7, 60, "last") && Shows(7, 0, "???????"));
 }
 
 TEST_F(StringGrid, IgnoresCellsOutsideItself) {
@@ -150,6 +181,9 @@ TEST_F(StringGrid, ACharacterReplacesTheTextOnlyInTheEditor) {
   ClickCell(2, 2);
   Press(Key_Return);
   Type("€");
+  for (const Qt::KeyboardModifier modifier : {Qt::AltModifier, Qt::ControlModifier}) {
+    QTest::sendKeyEvent(QTest::Click, &View(), Key_Q, "q", modifier);
+  }
   EXPECT_EQ(State(), "focused 2,2");
   Type("78");
   EXPECT_EQ(Editor().text(), "78");
@@ -161,6 +195,11 @@ TEST_F(StringGrid, ACharacterReplacesTheTextOnlyInTheEditor) {
   QApplication::sendEvent(QApplication::focusWidget(), &composed);
   Press(Key_Return);
   EXPECT_EQ(Grid().GetCell(2, 2), "\x82");
+
+  for (const Qt::Key key : {Key_Return, Key_Backspace, Key_Return}) {
+    Press(key);
+  }
+  EXPECT_TRUE(Shows(2, 2, ""));
 }
 
 TEST_F(StringGrid, EveryWayOutOfTheEditorStoresTheEdit) {
@@ -256,7 +295,7 @@ TEST_F(StringGrid, RefusesWhatTheCodePageLacks) {
 
 TEST_F(StringGrid, DraggingALineResizesOnRelease) {
   Drag({131, 10}, {230, 300}, [] {
-    EXPECT_EQ(View().findChild<QWidget*>("line")->geometry(), QRect(230, 0, 1, 593));
+    EXPECT_EQ(Child<QWidget>(View(), "line").geometry(), QRect(230, 0, 1, 593));
     EXPECT_EQ(View().columnWidth(0), 75);
   });
   EXPECT_EQ(View().columnWidth(0), 175);

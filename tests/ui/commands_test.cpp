@@ -1,3 +1,5 @@
+#include <QLineEdit>
+
 #include "support/sample_image.h"
 #include "support/window_test.h"
 
@@ -54,6 +56,21 @@ TEST_F(Commands, SaveAndExportWriteTheEditsAndLeaveTheCellsAsTyped) {
 
   Open(driver);
   EXPECT_EQ(Grid().GetCell(1, 1), "$1001");
+}
+
+TEST_F(Commands, EachOffersOnlyTheNameThatItWasGivenLast) {
+  Open(driver);
+  Save("copy");
+  Export("table");
+  for (const auto& offer : {std::pair{&Form1->Button1, "driver.sys"},
+                            {&Form1->Button2, "copy"},
+                            {&Form1->Button4, "table"}}) {
+    When(offer.first == &Form1->Button1 ? "Open a file" : "Save file as", [&](QWidget& dialog) {
+      EXPECT_EQ(Child<QLineEdit>(dialog, "name").text(), QString(offer.second));
+      Press(Qt::Key_Escape);
+    });
+    Click(offer.first->Widget());
+  }
 }
 
 TEST_F(Commands, ACancelledOrFailedCommandChangesNothing) {

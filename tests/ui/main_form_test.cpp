@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPushButton>
 
 #include "support/window_test.h"
 
@@ -32,6 +33,12 @@ TEST_F(MainForm, StandsAsDescribedAtAFirstStart) {
     Press(Qt::Key_Tab);
   }
   EXPECT_TRUE(Form1->Button1.Widget().hasFocus());
+  for (const auto& [button, caption] : {std::pair{&Form1->Button1, "Open"},
+                                        {&Form1->Button2, "Save"},
+                                        {&Form1->Button3, "Exit"},
+                                        {&Form1->Button4, "Save2TXT"}}) {
+    EXPECT_EQ(dynamic_cast<QPushButton&>(button->Widget()).text(), caption);
+  }
 
   Click(Form1->Edit1.Widget());
   Type(QString(300, 'x'));
