@@ -248,6 +248,8 @@ TEST_F(FileDialog, DoubleClicksChooseExactlyTheListedFile) {
 TEST_F(FileDialog, CreatesADirectoryOrSaysWhyNot) {
   When("Save file as", [&](QWidget& dialog) {
     Type("table");
+    When("Create directory", Keys({Key_X, Key_Escape}));
+    Click(Child<QToolButton>(dialog));
     Choose("Create directory", "sub");
     Answer("Error");
     Click(Child<QToolButton>(dialog));

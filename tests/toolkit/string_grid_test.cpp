@@ -109,6 +109,7 @@ TEST_F(StringGrid, ShowsEachTextInItsCellAndScrollsThemWithTheEditor) {
   View().verticalScrollBar()->setValue(3);
   EXPECT_EQ(State(), "editing 2,10");
   View().scrollToBottom();
+  EXPECT_EQ(Editor().geometry(), View().visualRect(View().currentIndex()));
   EXPECT_TRUE(Shows(0, 60, "60") && Shows(7, 60, "last") && Shows(7, 0, "???????"));
 }
 

@@ -132,6 +132,7 @@ TEST_F(Commands, AFileOfAnotherLengthIsLoadedWithAWarning) {
   EXPECT_EQ(LastBox().text,
             "This file is 215,769 bytes long. \"Save\" writes exactly 215,768 bytes.");
   EXPECT_TRUE(LastBox().modal);
+  EXPECT_EQ(LastBox().icon, QMessageBox::Warning);
 
   Open(WriteFile(folder / "short", image.substr(0, 30'000)), "Warning");
   EXPECT_THAT(LastBox().text, HasSubstr("30,000"));
