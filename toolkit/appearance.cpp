@@ -1,12 +1,14 @@
 #include "toolkit/appearance.h"
 
+#include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QPalette>
 
 #include <optional>
 
 namespace {
+
+TFont default_font;
 
 std::optional<QPalette::ColorRole> SystemRole(TColor color) {
   switch (color) {
@@ -41,4 +43,11 @@ QFont ToQFont(const TFont& font) {
   }
   result.setPointSize(font.Size);
   return result;
+}
+
+const TFont& DefaultFont() { return default_font; }
+
+void SetDefaultFont(const TFont& font) {
+  default_font = font;
+  QApplication::setFont(ToQFont(font));
 }

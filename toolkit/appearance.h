@@ -36,6 +36,10 @@ struct TFont {
 // Where the host lacks the font, the desktop's font in that size.
 [[nodiscard]] QFont ToQFont(const TFont& font);
 
+// The font of dialogs and boxes, and the one that each new control starts with.
+[[nodiscard]] const TFont& DefaultFont();
+void SetDefaultFont(const TFont& font);
+
 struct TAppearance {
   TFont Font;
   TColor Color;     // the background

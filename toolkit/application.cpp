@@ -1,12 +1,12 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
-#include <QFont>
 
 #include "runtime/language.h"
 #include "runtime/program.h"
 #include "runtime/text.h"
 #include "toolkit/form_info.h"
+#include "toolkit/help.h"
 #include "toolkit/log.h"
 #include "toolkit/reports.h"
 
@@ -45,14 +45,11 @@ TApplication::TApplication(const TCommandLine& command_line)
   SetActiveLanguage(LanguageFromName(LanguageName(command_line)));
   Log("Language chosen", LanguageCode(ActiveLanguage()));
 
-  if (profile_) {
-    font_ = ParseFont(profile_->Read(program_section, "Font"), font_);
-  }
-  QApplication::setFont(ToQFont(font_));
+  SetDefaultFont(profile_ ? ParseFont(profile_->Read(program_section, "Font"), {}) : TFont());
 }
 
 void TApplication::Destroy() {
-  application->help_.Release();
+  ReleaseHelp();
   if (application->profile_) {
     application->WriteProfile();
   }
@@ -117,7 +114,7 @@ TForm& TApplication::ConstructMainForm(std::string_view class_name) {
 }
 
 void TApplication::InitializeMainForm(std::span<const TPublishedMethod> methods) {
-  main_form_->Initialize(methods);
+  main_form_->Initialize(methods, Guard, [this] { Terminate(); });
   if (profile_) {
     main_form_->LoadInfo(*profile_);
   }
@@ -130,12 +127,12 @@ void TApplication::ShowMainForm() {
     StopProgram(EXIT_FAILURE);
   }
   if (profile_) {
-    AttachHelp();
+    ChooseHelp();
   }
   main_form_->Show();
 }
 
-void TApplication::AttachHelp() {
+void TApplication::ChooseHelp() {
   std::filesystem::path path = profile_->Read(program_section, "HelpFile");
   if (path.empty()) {
     path = directory_ / (ApplicationName + ".HLP");
@@ -144,7 +141,7 @@ void TApplication::AttachHelp() {
     return;
   }
   help_file_ = path;
-  if (help_.Attach(path)) {
+  if (AttachHelp(path)) {
     Log("Help attached", path.native());
   } else {
     ShowHelpFailure(path);
@@ -155,7 +152,7 @@ void TApplication::WriteProfile() {
   profile_->Write(program_section, "Name", OwnFile(".EXE").native());
   profile_->Write(program_section, "Language", LanguageCode(ActiveLanguage()));
   profile_->Write(program_section, "Help", help_file_.native());
-  profile_->Write(program_section, "Font", FormatFont(font_));
+  profile_->Write(program_section, "Font", FormatFont(DefaultFont()));
   profile_->Write(program_section, "Printer", "");
   if (main_form_) {
     main_form_->SaveInfo(*profile_);

@@ -8,11 +8,10 @@
 
 #include "toolkit/command_line.h"
 #include "toolkit/form.h"
-#include "toolkit/help.h"
 #include "toolkit/profile.h"
 
-// The one application object: it owns the main form, the profile and the help, chooses the
-// language, runs the message loop, and reports the exceptions that escape a handler.
+// The one application object: it owns the main form and the profile, chooses the language, the font
+// and the help, runs the message loop, and reports the exceptions that escape a handler.
 class TApplication {
  public:
   // Opens the log and the profile, and chooses the language and the font. Needs `OpenDisplay`.
@@ -42,20 +41,15 @@ class TApplication {
   // if there is no main form or it could not be shown.
   [[nodiscard]] int Run();
 
-  // Ends the message loop, and with it every box that is still open.
-  void Terminate();
-
-  // Runs a step and reports an exception that escapes it, for none may pass through Qt. False if
-  // there was one and the user chose to go on.
-  bool Guard(const std::function<void()>& step);
-
-  [[nodiscard]] const TForm* MainForm() const { return main_form_.get(); }
-  [[nodiscard]] const TFont& Font() const { return font_; }
-  [[nodiscard]] const THelp& Help() const { return help_; }
-
  private:
   explicit TApplication(const TCommandLine& command_line);
 
+  // Ends the message loop, and with it every box that is still open.
+  void Terminate();
+
+  // Runs a step and reports an exception that escapes it. False if there was one and the user chose
+  // to go on.
+  static bool Guard(const std::function<void()>& step);
   static void HandleException(const std::exception& exception);
   static void ShowException(const std::exception& exception);
 
@@ -64,15 +58,13 @@ class TApplication {
   TForm& ConstructMainForm(std::string_view class_name);
   void InitializeMainForm(std::span<const TPublishedMethod> methods);
   void ShowMainForm();
-  void AttachHelp();
+  void ChooseHelp();
   void WriteProfile();
 
   std::filesystem::path directory_;
   std::string executable_name_;
   std::unique_ptr<TProfile> profile_;  // may be absent
-  TFont font_;
-  THelp help_;
-  std::filesystem::path help_file_;  // empty unless it exists
+  std::filesystem::path help_file_;    // empty unless it exists
   std::unique_ptr<TForm> main_form_;
   bool terminated_ = false;
 };

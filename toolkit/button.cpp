@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "toolkit/application.h"
 #include "toolkit/log.h"
 #include "toolkit/screen_text.h"
 
@@ -16,7 +15,7 @@ TButton::TButton(const TComponentRecord& record, QWidget* parent)
     Widget().setFocus();  // a screen reader's click does not bring the focus along
     Log("Clicked", Name());
     if (OnClick) {
-      Application().Guard([this] { OnClick(*this); });
+      guard([this] { OnClick(*this); });
     }
   });
 }

@@ -10,4 +10,5 @@ class TButton : public TControl {
   TButton(const TComponentRecord& record, QWidget* parent);
 
   TNotifyEvent OnClick;
+  TGuard guard;  // around `OnClick`; the form sets it
 };

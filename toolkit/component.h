@@ -25,6 +25,9 @@ class TComponent {
 
 using TNotifyEvent = std::function<void(TComponent& sender)>;
 
+// Runs a step and deals with an exception that escapes it, for none may pass through Qt.
+using TGuard = std::function<void(const std::function<void()>& step)>;
+
 // The resource must live as long as the process.
 void RegisterFormResource(const TFormResource& resource);
 [[nodiscard]] const TFormResource& FindFormResource(std::string_view class_name);

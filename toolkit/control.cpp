@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include "toolkit/application.h"
-
 namespace {
 
 // A colour that the widget has anyway is not set, so that it goes on following the theme.
@@ -21,7 +19,7 @@ TControl::TControl(const TComponentRecord& record, std::unique_ptr<QWidget> widg
                    TColor pen_color)
     : TComponent(record), widget_(std::move(widget)), appearance_() {
   widget_->setObjectName(QString::fromUtf8(record.Name));
-  SetAppearance({Application().Font(), record.Color.value_or(color), pen_color});
+  SetAppearance({DefaultFont(), record.Color.value_or(color), pen_color});
 }
 
 TControl::~TControl() = default;

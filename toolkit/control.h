@@ -21,7 +21,7 @@ class TControl : public TComponent {
   void Show();
 
  protected:
-  // The colours are the class's defaults; the font is the application's.
+  // The colours are the class's defaults; the font is `DefaultFont`.
   TControl(const TComponentRecord& record, std::unique_ptr<QWidget> widget, TColor color,
            TColor pen_color);
 

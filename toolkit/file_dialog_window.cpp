@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "runtime/text.h"
-#include "toolkit/application.h"
 #include "toolkit/drives.h"
+#include "toolkit/help.h"
 #include "toolkit/messages.h"
 #include "toolkit/reports.h"
 #include "toolkit/screen_text.h"
@@ -139,18 +139,17 @@ QWidget* TFileDialogWindow::CreateButtons(const TMessage& ok_name) {
     button->setToolTip(MessageToScreen(hint));
     return button;
   };
-  const THelp& help = Application().Help();
   QPushButton* confirm = add(ok_name, messages::accept_hint, QDialogButtonBox::AcceptRole);
   confirm->setDefault(true);
   confirm->installEventFilter(this);
   add(messages::cancel, messages::cancel_hint, QDialogButtonBox::RejectRole);
   add(messages::help, messages::help_hint, QDialogButtonBox::HelpRole)
-      ->setEnabled(help.IsAttached());
+      ->setEnabled(IsHelpAttached());
 
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(buttons, &QDialogButtonBox::helpRequested, this, [this, &help] { help.Show(*this); });
-  help.OfferOnF1(*this);
+  connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { ShowHelp(*this); });
+  OfferHelpOnF1(*this);
   return buttons;
 }
 

@@ -4,11 +4,12 @@
 
 #include "runtime/exceptions.h"
 #include "runtime/text.h"
-#include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/form_info.h"
 #include "toolkit/form_window.h"
+#include "toolkit/help.h"
 #include "toolkit/messages.h"
+#include "toolkit/profile.h"
 
 namespace {
 
@@ -45,11 +46,17 @@ TForm::TForm(const TComponentRecord& record, QWidget* parent)
   }
 
   Window().on_resize = [this] { ArrangeControls(); };
-  Window().on_close = [this] { Close(); };
-  Application().Help().OfferOnF1(Widget());
+  OfferHelpOnF1(Widget());
 }
 
-void TForm::Initialize(std::span<const TPublishedMethod> methods) {
+void TForm::Initialize(std::span<const TPublishedMethod> methods, const TGuard& guard,
+                       std::function<void()> on_close) {
+  Window().on_close = std::move(on_close);
+  for (TControl* control : controls_) {
+    if (auto* button = dynamic_cast<TButton*>(control)) {
+      button->guard = guard;
+    }
+  }
   for (const TComponentRecord& record : resource_.Components) {
     if (!record.OnClick.empty()) {
       FindComponent<TButton>(record.Name).OnClick = BindMethod(*this, methods, record.OnClick);
@@ -80,11 +87,7 @@ void TForm::SaveInfo(TProfile& profile) const {
 
 bool TForm::CreateWindow() { return Window().Create(); }
 
-void TForm::Close() {
-  if (Application().MainForm() == this) {
-    Application().Terminate();
-  }
-}
+void TForm::Close() { Window().on_close(); }
 
 TComponent& TForm::ComponentNamed(std::string_view name) const {
   for (const auto& component : components_) {

@@ -28,8 +28,10 @@ class TForm : public TControl {
  public:
   TForm(const TComponentRecord& record, QWidget* parent);
 
-  // Binds the handlers that the resource names, then runs `OnCreate`.
-  void Initialize(std::span<const TPublishedMethod> methods);
+  // Binds the handlers that the resource names, then runs `OnCreate`. Each click will run inside
+  // `guard`, and closing the form will call `on_close`.
+  void Initialize(std::span<const TPublishedMethod> methods, const TGuard& guard,
+                  std::function<void()> on_close);
 
   // The place of the window, and the font and the colours of the form and of each control.
   void LoadInfo(const TProfile& profile);

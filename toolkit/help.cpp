@@ -5,6 +5,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <string>
+
 #include "runtime/file.h"
 #include "runtime/file_error.h"
 #include "toolkit/messages.h"
@@ -15,6 +18,8 @@ namespace {
 constexpr std::uint64_t max_help_size = 16'000'000;
 constexpr QSize window_size(640, 480);
 constexpr const char* window_name = "HelpWindow";
+
+std::optional<std::string> help_text;
 
 QDialog* CreateHelpWindow(QWidget& parent, const std::string& text) {
   auto* window = new QDialog(&parent);
@@ -30,27 +35,31 @@ QDialog* CreateHelpWindow(QWidget& parent, const std::string& text) {
 
 }  // namespace
 
-bool THelp::Attach(const std::filesystem::path& path) {
+bool AttachHelp(const std::filesystem::path& path) {
   try {
-    text_ = ReadWholeFile(path, max_help_size);
+    help_text = ReadWholeFile(path, max_help_size);
     return true;
   } catch (const EInOutError&) {
     return false;
   }
 }
 
-void THelp::Show(QWidget& window) const {
-  if (!text_) {
+void ReleaseHelp() { help_text.reset(); }
+
+bool IsHelpAttached() { return help_text.has_value(); }
+
+void ShowHelp(QWidget& window) {
+  if (!help_text) {
     return;
   }
   auto* help_window = window.findChild<QDialog*>(window_name, Qt::FindDirectChildrenOnly);
   if (help_window == nullptr) {
-    help_window = CreateHelpWindow(window, *text_);
+    help_window = CreateHelpWindow(window, *help_text);
   }
   help_window->show();
   help_window->activateWindow();
 }
 
-void THelp::OfferOnF1(QWidget& window) const {
-  new QShortcut(Qt::Key_F1, &window, &window, [this, &window] { Show(window); });
+void OfferHelpOnF1(QWidget& window) {
+  new QShortcut(Qt::Key_F1, &window, &window, [&window] { ShowHelp(window); });
 }

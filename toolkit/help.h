@@ -1,24 +1,17 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 
 class QWidget;
 
-// The help attachment: a text file, shown in a read-only window that is made when it is asked for.
-class THelp {
- public:
-  // False if the file cannot be read.
-  [[nodiscard]] bool Attach(const std::filesystem::path& path);
-  void Release() { text_.reset(); }
-  [[nodiscard]] bool IsAttached() const { return text_.has_value(); }
+// The program's help: a text file, shown in a read-only window that is made when it is asked for.
 
-  // The help window belongs to `window`, and so takes input even when that is a modal dialog.
-  // Nothing happens while no file is attached.
-  void Show(QWidget& window) const;
-  void OfferOnF1(QWidget& window) const;
+// False if the file cannot be read.
+[[nodiscard]] bool AttachHelp(const std::filesystem::path& path);
+void ReleaseHelp();
+[[nodiscard]] bool IsHelpAttached();
 
- private:
-  std::optional<std::string> text_;
-};
+// The help window belongs to `window`, and so takes input even when that is a modal dialog.
+// Nothing happens while no file is attached.
+void ShowHelp(QWidget& window);
+void OfferHelpOnF1(QWidget& window);
