@@ -1,7 +1,7 @@
 #include "runtime/program.h"
-#include "toolkit/application.h"
-#include "toolkit/display.h"
-#include "toolkit/reports.h"
+#include "toolkit/application/application.h"
+#include "toolkit/base/display.h"
+#include "toolkit/boxes/reports.h"
 #include "ui/form1_resource.h"
 #include "ui/unit1.h"
 

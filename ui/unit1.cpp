@@ -7,7 +7,7 @@
 #include "image/text_export.h"
 #include "runtime/conversions.h"
 #include "runtime/program.h"
-#include "toolkit/reports.h"
+#include "toolkit/boxes/reports.h"
 
 TForm1* Form1 = nullptr;
 

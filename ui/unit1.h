@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "toolkit/button.h"
-#include "toolkit/edit.h"
-#include "toolkit/file_dialog.h"
-#include "toolkit/form.h"
-#include "toolkit/string_grid.h"
+#include "toolkit/file_dialog/file_dialog.h"
+#include "toolkit/forms/button.h"
+#include "toolkit/forms/edit.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/grid/string_grid.h"
 
 // The main window. The grid's cells are the working copy of the adapter table.
 class TForm1 : public TForm {

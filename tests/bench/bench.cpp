@@ -18,8 +18,8 @@
 #include "desktop/desktop.h"
 #include "runtime/descriptor.h"
 #include "support/sample_image.h"
-#include "toolkit/application.h"
-#include "toolkit/display.h"
+#include "toolkit/application/application.h"
+#include "toolkit/base/display.h"
 #include "ui/form1_resource.h"
 #include "ui/unit1.h"
 

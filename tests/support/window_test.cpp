@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "runtime/language.h"
-#include "toolkit/display.h"
+#include "toolkit/base/display.h"
 #include "ui/form1_resource.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "support/files.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "ui/unit1.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
