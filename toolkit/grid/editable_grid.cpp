@@ -38,8 +38,8 @@ bool IsCharacter(const QKeyEvent& event) {
 
 }  // namespace
 
-TGridView::TGridView(const TComponentRecord& record, QWidget* parent)
-    : TGridTable(record, parent), editor_(new QLineEdit(viewport())) {
+TEditableGrid::TEditableGrid(const TComponentRecord& record, QWidget* parent)
+    : TPaintedGrid(record, parent), editor_(new QLineEdit(viewport())) {
   setFocusPolicy(Qt::TabFocus);  // and the left button; Qt would take the focus for any button
   setSelectionMode(NoSelection);
   setEditTriggers(NoEditTriggers);
@@ -57,11 +57,11 @@ TGridView::TGridView(const TComponentRecord& record, QWidget* parent)
   connect(editor_, &QLineEdit::textEdited, this, [this] { scrollTo(edited_cell_); });
 }
 
-TGridView::~TGridView() { editor_->removeEventFilter(this); }
+TEditableGrid::~TEditableGrid() { editor_->removeEventFilter(this); }
 
-bool TGridView::eventFilter(QObject* watched, QEvent* event) {
+bool TEditableGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched != editor_ || !edited_cell_.isValid()) {
-    return TGridTable::eventFilter(watched, event);
+    return TPaintedGrid::eventFilter(watched, event);
   }
   if (event->type() == QEvent::FocusOut) {
     CloseEditor();
@@ -71,7 +71,7 @@ bool TGridView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // True if the key acts on the grid; the others are the editor's own.
-bool TGridView::EditorKey(const QKeyEvent& event) {
+bool TEditableGrid::EditorKey(const QKeyEvent& event) {
   if (IsEnter(event)) {
     CloseEditor();
     return true;
@@ -92,7 +92,7 @@ bool TGridView::EditorKey(const QKeyEvent& event) {
   }
 }
 
-void TGridView::keyPressEvent(QKeyEvent* event) {
+void TEditableGrid::keyPressEvent(QKeyEvent* event) {
   // While it is open, what comes here are the keys that the editor had no use for.
   const bool cell_focused = currentIndex().isValid() && !edited_cell_.isValid();
   if (cell_focused && IsEnter(*event)) {
@@ -104,14 +104,14 @@ void TGridView::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TGridView::inputMethodEvent(QInputMethodEvent* event) {
+void TEditableGrid::inputMethodEvent(QInputMethodEvent* event) {
   if (!edited_cell_.isValid() && !event->commitString().isEmpty()) {
     TypeOverCell(event->commitString());
   }
 }
 
 // False if the key is none that moves the focused cell.
-bool TGridView::MoveKey(int key) {
+bool TEditableGrid::MoveKey(int key) {
   const int last_column = Cells().columnCount() - 1;
   const int last_row = Cells().rowCount() - 1;
   int column = currentIndex().column();
@@ -138,14 +138,14 @@ bool TGridView::MoveKey(int key) {
 }
 
 // A refused character must not open an empty editor, which would then wipe the cell.
-void TGridView::TypeOverCell(const QString& text) {
+void TEditableGrid::TypeOverCell(const QString& text) {
   if (const std::optional<std::string> bytes = TextFromScreen(text)) {
     OpenEditor();
     editor_->setText(TextToScreen(*bytes));
   }
 }
 
-void TGridView::mousePressEvent(QMouseEvent* event) {
+void TEditableGrid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     return;
   }
@@ -156,25 +156,25 @@ void TGridView::mousePressEvent(QMouseEvent* event) {
   }
 }
 
-bool TGridView::focusNextPrevChild(bool next) {
+bool TEditableGrid::focusNextPrevChild(bool next) {
   if (isHidden()) {
     return true;  // Qt asks this of a widget that is being hidden; the focus is to stay
   }
   setFocus();  // the editor has no place in the tab order, so leave from the grid's
-  return TGridTable::focusNextPrevChild(next);
+  return TPaintedGrid::focusNextPrevChild(next);
 }
 
-void TGridView::scrollContentsBy(int dx, int dy) {
-  TGridTable::scrollContentsBy(dx, dy);
+void TEditableGrid::scrollContentsBy(int dx, int dy) {
+  TPaintedGrid::scrollContentsBy(dx, dy);
   PlaceEditor();
 }
 
-void TGridView::updateGeometries() {
-  TGridTable::updateGeometries();
+void TEditableGrid::updateGeometries() {
+  TPaintedGrid::updateGeometries();
   PlaceEditor();
 }
 
-void TGridView::FocusCell(const QModelIndex& cell) {
+void TEditableGrid::FocusCell(const QModelIndex& cell) {
   CloseEditor();
   if (Has(FocusHighlight)) {
     update(currentIndex());
@@ -187,7 +187,7 @@ void TGridView::FocusCell(const QModelIndex& cell) {
   }
 }
 
-void TGridView::OpenEditor() {
+void TEditableGrid::OpenEditor() {
   if (!currentIndex().isValid() || !Has(CellEditing)) {
     return;
   }
@@ -201,7 +201,7 @@ void TGridView::OpenEditor() {
   editor_->setFocus();
 }
 
-void TGridView::CloseEditor() {
+void TEditableGrid::CloseEditor() {
   const QModelIndex cell = std::exchange(edited_cell_, {});
   if (!cell.isValid()) {
     return;
@@ -218,7 +218,7 @@ void TGridView::CloseEditor() {
   editor_->hide();
 }
 
-void TGridView::PlaceEditor() {
+void TEditableGrid::PlaceEditor() {
   if (edited_cell_.isValid()) {
     editor_->setGeometry(visualRect(edited_cell_));
   }

@@ -11,10 +11,10 @@
 //   cell focused  Enter has closed the editor, and the grid itself has the keyboard focus
 //
 // Every way out of the editor passes `CloseEditor`, which stores the edit.
-class TGridView : public TGridTable {
+class TEditableGrid : public TPaintedGrid {
  public:
-  TGridView(const TComponentRecord& record, QWidget* parent);
-  ~TGridView() override;
+  TEditableGrid(const TComponentRecord& record, QWidget* parent);
+  ~TEditableGrid() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

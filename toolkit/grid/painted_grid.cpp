@@ -12,27 +12,27 @@ namespace {
 
 class TDataCells : public QAbstractItemDelegate {
  public:
-  explicit TDataCells(TGridTable& table) : QAbstractItemDelegate(&table), table_(table) {}
+  explicit TDataCells(TPaintedGrid& grid) : QAbstractItemDelegate(&grid), grid_(grid) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& cell) const override {
-    table_.DrawCell(*painter, option.rect, cell.data().toString(), TGridTable::EntryColor);
+    grid_.DrawCell(*painter, option.rect, cell.data().toString(), TPaintedGrid::EntryColor);
   }
 
   [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& /*option*/,
                                const QModelIndex& /*cell*/) const override {
-    return {TGridTable::DefaultColWidth, TGridTable::DefaultRowHeight};
+    return {TPaintedGrid::DefaultColWidth, TPaintedGrid::DefaultRowHeight};
   }
 
  private:
-  TGridTable& table_;
+  TPaintedGrid& grid_;
 };
 
 class TFixedCells : public QHeaderView {
  public:
-  TFixedCells(Qt::Orientation orientation, int default_size, TGridTable& table)
-      : QHeaderView(orientation, &table), table_(table) {
-    setMinimumSectionSize(TGridTable::min_section_size);
+  TFixedCells(Qt::Orientation orientation, int default_size, TPaintedGrid& grid)
+      : QHeaderView(orientation, &grid), grid_(grid) {
+    setMinimumSectionSize(TPaintedGrid::min_section_size);
     setDefaultSectionSize(default_size);
     setSectionResizeMode(Fixed);  // `TGridResizer` does that
     viewport()->setBackgroundRole(QPalette::Window);
@@ -43,33 +43,33 @@ class TFixedCells : public QHeaderView {
 
  protected:
   void paintSection(QPainter* painter, const QRect& area, int section) const override {
-    table_.DrawCell(*painter, area, model()->headerData(section, orientation()).toString(),
-                    TGridTable::FixedColor);
+    grid_.DrawCell(*painter, area, model()->headerData(section, orientation()).toString(),
+                   TPaintedGrid::FixedColor);
   }
 
  private:
-  TGridTable& table_;
+  TPaintedGrid& grid_;
 };
 
 // Cell (0, 0), which belongs to neither header.
 class TCornerCell : public QWidget {
  public:
-  explicit TCornerCell(TGridTable& table) : QWidget(&table), table_(table) {}
+  explicit TCornerCell(TPaintedGrid& grid) : QWidget(&grid), grid_(grid) {}
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
-    table_.DrawCell(painter, rect(), TextToScreen(table_.Cells().Get(0, 0)),
-                    TGridTable::FixedColor);
+    grid_.DrawCell(painter, rect(), TextToScreen(grid_.Cells().Get(0, 0)),
+                   TPaintedGrid::FixedColor);
   }
 
  private:
-  TGridTable& table_;
+  TPaintedGrid& grid_;
 };
 
 }  // namespace
 
-TGridTable::TGridTable(const TComponentRecord& record, QWidget* parent)
+TPaintedGrid::TPaintedGrid(const TComponentRecord& record, QWidget* parent)
     : QTableView(parent),
       options_(record.Options),
       cells_(new TGridCells(record.ColCount, record.RowCount, this)),
@@ -97,7 +97,7 @@ TGridTable::TGridTable(const TComponentRecord& record, QWidget* parent)
   }
 }
 
-int TGridTable::StartOf(TGridSection section) const {
+int TPaintedGrid::StartOf(TGridSection section) const {
   if (section.number == 0) {
     return 0;
   }
@@ -105,7 +105,7 @@ int TGridTable::StartOf(TGridSection section) const {
          Header(section.orientation).sectionViewportPosition(section.number - 1);
 }
 
-int TGridTable::SizeOf(TGridSection section) const {
+int TPaintedGrid::SizeOf(TGridSection section) const {
   if (section.number > 0) {
     return Header(section.orientation).sectionSize(section.number - 1);
   }
@@ -113,7 +113,7 @@ int TGridTable::SizeOf(TGridSection section) const {
                                                : horizontalHeader()->minimumHeight();
 }
 
-void TGridTable::Resize(TGridSection section, int size) {
+void TPaintedGrid::Resize(TGridSection section, int size) {
   size = std::max(size, min_section_size);
   if (section.number > 0) {
     Header(section.orientation).resizeSection(section.number - 1, size);
@@ -125,22 +125,22 @@ void TGridTable::Resize(TGridSection section, int size) {
   scheduleDelayedItemsLayout();
 }
 
-int TGridTable::SectionCount(Qt::Orientation orientation) const {
+int TPaintedGrid::SectionCount(Qt::Orientation orientation) const {
   return Header(orientation).count() + 1;
 }
 
-int TGridTable::VisibleRowCount() const {
+int TPaintedGrid::VisibleRowCount() const {
   const int last = rowAt(viewport()->height() - 1);
   const int data_rows = (last < 0 ? cells_->rowCount() : last + 1) - rowAt(0);
   return data_rows + 1;
 }
 
-std::array<QWidget*, 3> TGridTable::FixedParts() const {
+std::array<QWidget*, 3> TPaintedGrid::FixedParts() const {
   return {corner_, horizontalHeader()->viewport(), verticalHeader()->viewport()};
 }
 
-void TGridTable::DrawCell(QPainter& painter, const QRect& area, const QString& text,
-                          TColor color) const {
+void TPaintedGrid::DrawCell(QPainter& painter, const QRect& area, const QString& text,
+                            TColor color) const {
   constexpr int text_inset = 2;
   QRect inner = area;
   if (Has(GridLines)) {
@@ -155,11 +155,11 @@ void TGridTable::DrawCell(QPainter& painter, const QRect& area, const QString& t
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
-void TGridTable::updateGeometries() {
+void TPaintedGrid::updateGeometries() {
   QTableView::updateGeometries();
   corner_->resize(SizeOf({Qt::Horizontal, 0}), SizeOf({Qt::Vertical, 0}));
 }
 
-QHeaderView& TGridTable::Header(Qt::Orientation orientation) const {
+QHeaderView& TPaintedGrid::Header(Qt::Orientation orientation) const {
   return orientation == Qt::Horizontal ? *horizontalHeader() : *verticalHeader();
 }

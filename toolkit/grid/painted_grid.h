@@ -15,7 +15,7 @@ struct TGridSection {
 
 // How a grid looks: its cells, their colours and their sizes. Qt's table view scrolls them, with
 // its two headers as the fixed row and the fixed column.
-class TGridTable : public QTableView {
+class TPaintedGrid : public QTableView {
  public:
   static constexpr TColor EntryColor = clWhite;
   static constexpr TColor FixedColor = clLtGray;
@@ -23,7 +23,7 @@ class TGridTable : public QTableView {
   static constexpr int DefaultRowHeight = 24;
   static constexpr int min_section_size = 5;
 
-  TGridTable(const TComponentRecord& record, QWidget* parent);
+  TPaintedGrid(const TComponentRecord& record, QWidget* parent);
 
   [[nodiscard]] TGridCells& Cells() const { return *cells_; }
   [[nodiscard]] bool Has(TGridOption option) const { return (options_ & option) != 0; }

@@ -18,14 +18,14 @@ Qt::CursorShape CursorFor(const std::optional<TGridSection>& section) {
 
 }  // namespace
 
-TGridResizer::TGridResizer(TGridTable& table)
-    : QObject(&table), table_(table), line_(new QWidget(&table)) {
+TGridResizer::TGridResizer(TPaintedGrid& grid)
+    : QObject(&grid), grid_(grid), line_(new QWidget(&grid)) {
   line_->setObjectName("line");
   line_->setPalette(QPalette(ToQColor(clBlack)));
   line_->setAutoFillBackground(true);
   line_->hide();
 
-  for (QWidget* part : table.FixedParts()) {
+  for (QWidget* part : grid.FixedParts()) {
     part->setMouseTracking(true);
     part->installEventFilter(this);
   }
@@ -45,13 +45,13 @@ bool TGridResizer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TGridResizer::HandleMouse(QWidget& part, const QMouseEvent& event) {
-  const QPoint point = part.mapTo(&table_, event.position().toPoint());
+  const QPoint point = part.mapTo(&grid_, event.position().toPoint());
   if (event.button() == Qt::LeftButton) {
     if (event.type() != QEvent::MouseButtonRelease) {
-      table_.setFocus(Qt::MouseFocusReason);
+      grid_.setFocus(Qt::MouseFocusReason);
       dragged_ = SectionEndingAt(point);
     } else if (dragged_) {
-      table_.Resize(*dragged_, SizeUpTo(*dragged_, point));
+      grid_.Resize(*dragged_, SizeUpTo(*dragged_, point));
       dragged_.reset();
       line_->hide();
     }
@@ -65,10 +65,10 @@ void TGridResizer::HandleMouse(QWidget& part, const QMouseEvent& event) {
 
 std::optional<TGridSection> TGridResizer::SectionEndingAt(QPoint point) const {
   std::optional<TGridSection> section;
-  if (table_.Has(RowResize) && point.x() < table_.SizeOf({Qt::Horizontal, 0})) {
+  if (grid_.Has(RowResize) && point.x() < grid_.SizeOf({Qt::Horizontal, 0})) {
     section = SectionEndingAt(Qt::Vertical, point.y());
   }
-  if (!section && table_.Has(ColumnResize) && point.y() < table_.SizeOf({Qt::Vertical, 0})) {
+  if (!section && grid_.Has(ColumnResize) && point.y() < grid_.SizeOf({Qt::Vertical, 0})) {
     section = SectionEndingAt(Qt::Horizontal, point.x());
   }
   return section;
@@ -77,10 +77,10 @@ std::optional<TGridSection> TGridResizer::SectionEndingAt(QPoint point) const {
 // A line is the last pixel of its section, and can be taken one pixel to either side.
 std::optional<TGridSection> TGridResizer::SectionEndingAt(Qt::Orientation orientation,
                                                           int position) const {
-  const int fixed_line = table_.SizeOf({orientation, 0}) - 1;
-  for (int number = 0; number < table_.SectionCount(orientation); ++number) {
+  const int fixed_line = grid_.SizeOf({orientation, 0}) - 1;
+  for (int number = 0; number < grid_.SectionCount(orientation); ++number) {
     const TGridSection section{orientation, number};
-    const int line = table_.StartOf(section) + table_.SizeOf(section) - 1;
+    const int line = grid_.StartOf(section) + grid_.SizeOf(section) - 1;
     if (line >= fixed_line && std::abs(position - line) <= 1) {
       return section;
     }
@@ -92,16 +92,16 @@ int TGridResizer::SizeUpTo(TGridSection section, QPoint point) const {
   int line = Along(section.orientation, point);
   if (section.number == 0) {
     // This line does not scroll: beyond the cells' area it could never be taken again.
-    const QPoint end = table_.viewport()->geometry().bottomRight();
-    line = std::min(line, Along(section.orientation, end) - TGridTable::DefaultRowHeight);
+    const QPoint end = grid_.viewport()->geometry().bottomRight();
+    line = std::min(line, Along(section.orientation, end) - TPaintedGrid::DefaultRowHeight);
   }
-  return std::max(line + 1 - table_.StartOf(section), TGridTable::min_section_size);
+  return std::max(line + 1 - grid_.StartOf(section), TPaintedGrid::min_section_size);
 }
 
 void TGridResizer::ShowLine(TGridSection section, QPoint point) {
-  const int position = table_.StartOf(section) + SizeUpTo(section, point) - 1;
-  line_->setGeometry(section.orientation == Qt::Horizontal ? QRect(position, 0, 1, table_.height())
-                                                           : QRect(0, position, table_.width(), 1));
+  const int position = grid_.StartOf(section) + SizeUpTo(section, point) - 1;
+  line_->setGeometry(section.orientation == Qt::Horizontal ? QRect(position, 0, 1, grid_.height())
+                                                           : QRect(0, position, grid_.width(), 1));
   line_->raise();
   line_->show();
 }

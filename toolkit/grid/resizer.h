@@ -10,8 +10,8 @@
 // Qt's headers would resize at every move, and cannot resize themselves.
 class TGridResizer : public QObject {
  public:
-  // Lives as long as the table.
-  explicit TGridResizer(TGridTable& table);
+  // Lives as long as the grid.
+  explicit TGridResizer(TPaintedGrid& grid);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,7 +24,7 @@ class TGridResizer : public QObject {
   [[nodiscard]] int SizeUpTo(TGridSection section, QPoint point) const;
   void ShowLine(TGridSection section, QPoint point);
 
-  TGridTable& table_;
+  TPaintedGrid& grid_;
   QWidget* line_;
   std::optional<TGridSection> dragged_;
 };

@@ -4,8 +4,8 @@
 
 // The cells are light under every theme, so their text is black and no system colour.
 TStringGrid::TStringGrid(const TComponentRecord& record, QWidget* parent)
-    : TControl(record, std::make_unique<TGridView>(record, parent), clEntryField, clBlack),
-      cells_(static_cast<TGridView&>(Widget()).Cells()) {}
+    : TControl(record, std::make_unique<TEditableGrid>(record, parent), clEntryField, clBlack),
+      cells_(static_cast<TEditableGrid&>(Widget()).Cells()) {}
 
 std::string TStringGrid::GetCell(int column, int row) const { return cells_.Get(column, row); }
 
